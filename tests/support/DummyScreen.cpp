@@ -1,0 +1,26 @@
+#include "support/DummyScreen.h"
+
+#include "media/Video.h"
+
+#include <cstdlib>
+
+DummyScreen::DummyScreen(int width, int height, unsigned flags)
+{
+	if(!std::getenv("SDL_VIDEODRIVER"))
+		setenv("SDL_VIDEODRIVER", "dummy", 1);
+	opened = initSDL(width, height, flags);
+	setU32_Format();
+	RGB_setFormat(nullptr);
+}
+
+DummyScreen::~DummyScreen()
+{
+	RGB_setFormat(nullptr);
+	SDL_Quit();
+	screen = nullptr;
+}
+
+SDL_Surface* DummyScreen::surface() const
+{
+	return screen;
+}
