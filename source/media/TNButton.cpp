@@ -72,18 +72,28 @@ void Button::trackHat(Uint8 value)
 	hatValue = value;
 }
 
+// The answer of a key or scancode binding to a key event of eventType
+// (a scancode binding then notes whether it is held); -1 when the binding or
+// the event is of another kind.
+int Button::checkKeyboard(const SDL_Event& event, Uint8 eventType, bool held)
+{
+	if (event.type != eventType)
+		return -1;
+	if (type == KEY)
+		return event.key.keysym.sym == key;
+	if (type != SCANCODE)
+		return -1;
+	if (event.key.keysym.scancode != scancode)
+		return 0;
+	scancodeHeld = held;
+	return 1;
+}
+
 bool Button::checkDown(const SDL_Event& event)
 {
-	if (event.type == SDL_KEYDOWN) {
-		if (type == KEY)
-			return event.key.keysym.sym == key;
-		if (type == SCANCODE) {
-			if (event.key.keysym.scancode != scancode)
-				return false;
-			scancodeHeld = true;
-			return true;
-		}
-	}
+	int keyboard = checkKeyboard(event, SDL_KEYDOWN, true);
+	if (keyboard >= 0)
+		return keyboard != 0;
 	if (type == MOUSE)
 		return event.type == SDL_MOUSEBUTTONDOWN && event.button.button == mouseButton;
 	return checkJoystickDown(event);
@@ -91,16 +101,9 @@ bool Button::checkDown(const SDL_Event& event)
 
 bool Button::checkUp(const SDL_Event& event)
 {
-	if (event.type == SDL_KEYUP) {
-		if (type == KEY)
-			return event.key.keysym.sym == key;
-		if (type == SCANCODE) {
-			if (event.key.keysym.scancode != scancode)
-				return false;
-			scancodeHeld = false;
-			return true;
-		}
-	}
+	int keyboard = checkKeyboard(event, SDL_KEYUP, false);
+	if (keyboard >= 0)
+		return keyboard != 0;
 	if (type == MOUSE)
 		return event.type == SDL_MOUSEBUTTONUP && event.button.button == mouseButton;
 	return checkJoystickUp(event);

@@ -70,6 +70,7 @@ public:
 
 private:
 	bool matchesJoy(Uint8 which, Uint8 number) const;
+	int checkKeyboard(const SDL_Event& event, Uint8 eventType, bool held);
 	// Stores an axis or hat event once, however many checks look at it.
 	void trackAxis(int value);
 	void trackHat(Uint8 value);

@@ -7,29 +7,30 @@
 
 namespace TN {
 
+namespace {
+
+// -1, 0 or +1 along one axis from its two held bindings.
+int direction(bool negative, bool positive, bool cancelOpposites)
+{
+	if (negative && !(positive && cancelOpposites))
+		return -1;
+	if (positive && !(negative && cancelOpposites))
+		return 1;
+	return 0;
+}
+
+}
+
 bool Cursor::moveByButtons()
 {
 	if (buttons == nullptr)
 		return false;
-	bool up = buttons[0].checkHold(), down = buttons[1].checkHold();
-	bool left = buttons[2].checkHold(), right = buttons[3].checkHold();
 	int step = static_cast<int>(speed * dt);
-	bool moved = false;
-	if (up && !(down && cancelOpposites)) {
-		y -= step;
-		moved = true;
-	} else if (down && !(up && cancelOpposites)) {
-		y += step;
-		moved = true;
-	}
-	if (left && !(right && cancelOpposites)) {
-		x -= step;
-		moved = true;
-	} else if (right && !(left && cancelOpposites)) {
-		x += step;
-		moved = true;
-	}
-	return moved;
+	int vertical = direction(buttons[0].checkHold(), buttons[1].checkHold(), cancelOpposites);
+	int horizontal = direction(buttons[2].checkHold(), buttons[3].checkHold(), cancelOpposites);
+	x += horizontal * step;
+	y += vertical * step;
+	return vertical != 0 || horizontal != 0;
 }
 
 void Cursor::moveToward(int towardX, int towardY)
