@@ -1,0 +1,55 @@
+#include "components/Component.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+#include "components/ComponentDef.h"
+
+Component::Component() = default;
+
+Component::Component(const std::string& name, int tier, int cost, float mass, const std::string& picFileName)
+	: name(name), tier(tier), cost(cost), mass(mass), picFileName(picFileName)
+{
+}
+
+Component::Component(const ComponentDef& head) : Component(head.name, head.tier, head.cost, head.mass, head.picFileName) {}
+
+Component::~Component()
+{
+	delete[] statsText;
+}
+
+void Component::upgradeRandomly(int count)
+{
+	if(upgradables.empty())
+		return;
+	for(int i = 0; i < count; ++i) {
+		int k = std::rand() % int(upgradables.size());
+		auto entry = upgradables.begin();
+		std::advance(entry, k);
+		entry->second->upgrade(-1);
+	}
+}
+
+void Component::loadPicture()
+{
+}
+
+void Component::setStatsText(const char* format, ...)
+{
+	if(!statsText)
+		statsText = new char[StatsTextSize];
+	va_list args;
+	va_start(args, format);
+	int written = std::vsnprintf(statsText, StatsTextSize, format, args);
+	va_end(args);
+	if(written < 0)
+		statsText[0] = '\0';
+}
+
+void Component::addUpgradable(const std::string& key, UpgradableBase* statistic)
+{
+	upgradables.insert({key, statistic});
+}

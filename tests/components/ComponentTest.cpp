@@ -1,0 +1,104 @@
+// The component base: the statistics registry, random upgrades and the
+// statistics text buffer.
+#include "components/Component.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "components/ComponentDef.h"
+
+namespace {
+
+// A part with three statistics entered under "b", "a", "c".
+class TestPart : public Component {
+public:
+	Upgradable<int> a, b, c, duplicate;
+
+	explicit TestPart(int maxLevel) : Component(ComponentDef("Part", 2, 300, 1.5f, "pics/components/part.png"))
+	{
+		for(Upgradable<int>* u : {&a, &b, &c, &duplicate}) {
+			u->maxLevel = maxLevel;
+			u->max = 10 * maxLevel;
+		}
+		addUpgradable("b", &b);
+		addUpgradable("a", &a);
+		addUpgradable("c", &c);
+		addUpgradable("a", &duplicate);
+	}
+
+	void comp(FightingObject*) override {}
+	void saveComponent(TiXmlElement*) override {}
+
+	using Component::setStatsText;
+};
+
+} // namespace
+
+TEST(Component, HeadAndRegistry)
+{
+	TestPart part(5);
+	EXPECT_EQ(part.name, "Part");
+	EXPECT_EQ(part.tier, 2);
+	EXPECT_EQ(part.cost, 300);
+	EXPECT_EQ(part.picFileName, "pics/components/part.png");
+	EXPECT_EQ(part.pic, nullptr);
+	EXPECT_EQ(part.statsText, nullptr);
+	EXPECT_FALSE(part.shopMark);
+	ASSERT_EQ(part.upgradables.size(), 3u);
+	EXPECT_EQ(part.upgradables["a"], &part.a) << "the first entry under a key stays";
+}
+
+TEST(Component, UpgradeRandomlyWalksTheKeysInOrder)
+{
+	for(unsigned seed : {1u, 2u, 3u, 9u}) {
+		TestPart part(5);
+		std::srand(seed);
+		int k = std::rand() % 3;
+		std::srand(seed);
+		part.upgradeRandomly(1);
+		Upgradable<int>* byKey[] = {&part.a, &part.b, &part.c};
+		for(int i = 0; i < 3; ++i)
+			EXPECT_EQ(byKey[i]->level, i == k ? 1 : 0) << "seed " << seed << " key " << "abc"[i];
+		EXPECT_EQ(byKey[k]->get(), 10);
+	}
+
+	TestPart part(5);
+	std::srand(4);
+	int first = std::rand();
+	std::srand(4);
+	part.upgradeRandomly(0);
+	EXPECT_EQ(std::rand(), first) << "no draw for no upgrade";
+
+	TestPart top(0);
+	std::srand(4);
+	std::rand();
+	std::rand();
+	std::rand();
+	int fourth = std::rand();
+	std::srand(4);
+	top.upgradeRandomly(3);
+	EXPECT_EQ(std::rand(), fourth) << "three draws even when nothing can rise";
+	EXPECT_EQ(top.a.level + top.b.level + top.c.level, 0);
+
+	TestPart many(100);
+	many.upgradeRandomly(30);
+	EXPECT_EQ(many.a.level + many.b.level + many.c.level, 30);
+}
+
+TEST(Component, StatsTextIsShortenedToItsBuffer)
+{
+	TestPart part(1);
+	part.setStatsText("Cost: %d  Mass: %.1fMg", part.cost, part.mass);
+	EXPECT_STREQ(part.statsText, "Cost: 300  Mass: 1.5Mg");
+
+	std::string longName(500, 'x');
+	part.setStatsText("Cost: %d  %s", part.cost, longName.c_str());
+	EXPECT_EQ(std::strlen(part.statsText), size_t(Component::StatsTextSize - 1));
+	EXPECT_EQ(std::string(part.statsText, 11), "Cost: 300  ");
+
+	part.setStatsText("Mass: %.1f", 1e30f);
+	EXPECT_LT(std::strlen(part.statsText), size_t(Component::StatsTextSize));
+}
