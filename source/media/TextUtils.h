@@ -1,0 +1,31 @@
+#ifndef BRANTORA_MEDIA_TEXTUTILS_H
+#define BRANTORA_MEDIA_TEXTUTILS_H
+
+#include <SDL.h>
+#include <string>
+
+class Typerra;
+
+// Formats printf-style into out (at most 1999 characters, the rest cut off)
+// and returns out.
+std::string& strprintf(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+// A new[] copy of s (NULL for NULL); the caller deletes it.
+char* copyString(const char* s);
+char* copyString(const std::string& s);
+
+// A new[] copy of text with newlines put in wherever the line so far and the
+// next word would be wider than width in the font. Words keep their trailing
+// space; a word wider than width stands alone on its line; newlines already
+// in the text pass through. NULL for a NULL text or a width of 0 or less.
+char* wrapText(Typerra& font, const char* text, int width);
+
+// A display name of a colour: "No color" for every value.
+const char* getColorName(Uint32 colour);
+
+// A new w x h surface (display format with alpha, transparent where nothing
+// is drawn) with the text laid out on it word by word, one font line after
+// another. NULL for a NULL font or text or an empty size.
+SDL_Surface* textBox(Typerra* font, const char* text, int w, int h);
+
+#endif
