@@ -123,28 +123,30 @@ void restoreClip()
 		temprect = savedClips.back();
 }
 
+namespace {
+
+// One axis of getInsideClip: a's start cut to b's, b's origin moved by the cut,
+// then a's end cut to b's end.
+void clipInside(Sint16& aStart, Uint16& aLength, Sint16& bStart, Uint16& bLength)
+{
+	if(aStart < bStart)
+	{
+		int d = bStart - aStart;
+		aStart = bStart;
+		aLength = Uint16(aLength - d);
+		bStart = Sint16(bStart + d);
+		bLength = Uint16(bLength + d);
+	}
+	if(bStart + bLength < aStart + aLength)
+		aLength = Uint16(bStart + bLength - aStart);
+}
+
+} // namespace
+
 SDL_Rect* getInsideClip(SDL_Rect* a, SDL_Rect* b)
 {
-	if(a->x < b->x)
-	{
-		int d = b->x - a->x;
-		a->x = b->x;
-		a->w = Uint16(a->w - d);
-		b->x = Sint16(b->x + d);
-		b->w = Uint16(b->w + d);
-	}
-	if(a->y < b->y)
-	{
-		int d = b->y - a->y;
-		a->y = b->y;
-		a->h = Uint16(a->h - d);
-		b->y = Sint16(b->y + d);
-		b->h = Uint16(b->h + d);
-	}
-	if(b->x + b->w < a->x + a->w)
-		a->w = Uint16(b->x + b->w - a->x);
-	if(b->y + b->h < a->y + a->h)
-		a->h = Uint16(b->y + b->h - a->y);
+	clipInside(a->x, a->w, b->x, b->w);
+	clipInside(a->y, a->h, b->y, b->h);
 	return a;
 }
 
