@@ -1,6 +1,7 @@
 #include "components/CrossHairs.h"
 
-#include <cstddef>
+#include "media/Quillo.h"
+#include "media/Video.h"
 
 namespace {
 
@@ -18,28 +19,26 @@ const int styleCount = int(sizeof styles / sizeof styles[0]);
 
 } // namespace
 
-void filledSquareCross(int x, int y, Uint32 colour, int view)
+void filledSquareCross(int x, int y, Uint32 colour, int)
 {
-	(void)view;
-	(void)x;
-	(void)y;
-	(void)colour;
+	// Four bars 5 pixels thick around a 40-pixel square, each running on past
+	// the corner of the next.
+	QLO_RectFilledBlend(screen, Sint16(x + 15), Sint16(y - 15), Sint16(x + 20), Sint16(y + 20), colour, 64);
+	QLO_RectFilledBlend(screen, Sint16(x - 20), Sint16(y - 20), Sint16(x - 15), Sint16(y + 15), colour, 64);
+	QLO_RectFilledBlend(screen, Sint16(x - 15), Sint16(y - 20), Sint16(x + 20), Sint16(y - 15), colour, 64);
+	QLO_RectFilledBlend(screen, Sint16(x - 20), Sint16(y + 15), Sint16(x + 15), Sint16(y + 20), colour, 64);
 }
 
-void circleCross(int x, int y, Uint32 colour, int view)
+void circleCross(int x, int y, Uint32 colour, int)
 {
-	(void)view;
-	(void)x;
-	(void)y;
-	(void)colour;
+	QLO_Line(screen, Sint16(x - 10), Sint16(y - 10), Sint16(x + 10), Sint16(y + 10), colour);
+	QLO_Line(screen, Sint16(x - 10), Sint16(y + 10), Sint16(x + 10), Sint16(y - 10), colour);
+	QLO_Circle(screen, Sint16(x), Sint16(y), 25, colour);
 }
 
-void filledCircleCross(int x, int y, Uint32 colour, int view)
+void filledCircleCross(int x, int y, Uint32 colour, int)
 {
-	(void)view;
-	(void)x;
-	(void)y;
-	(void)colour;
+	QLO_CircleFilledBlend(screen, Sint16(x), Sint16(y), 25, colour, 64);
 }
 
 CrossFn getCrossFn(int number)
