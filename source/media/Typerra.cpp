@@ -1,5 +1,7 @@
 #include "media/Typerra.h"
 
+#include "media/SurfaceLock.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -10,18 +12,6 @@ Typerra::AnimData Typerra::data;
 namespace {
 
 unsigned sharedBufferSize = 0;
-
-// Keeps a surface locked for the pixel reads of one scope.
-class SurfaceLock {
-public:
-	explicit SurfaceLock(SDL_Surface* s) : surface(s) { SDL_LockSurface(surface); }
-	~SurfaceLock() { SDL_UnlockSurface(surface); }
-	SurfaceLock(const SurfaceLock&) = delete;
-	SurfaceLock& operator=(const SurfaceLock&) = delete;
-
-private:
-	SDL_Surface* surface;
-};
 
 const int FirstGlyphChar = 33, LastGlyphChar = 126;
 const int FirstHighChar = 161, HighGlyphOffset = 67;
