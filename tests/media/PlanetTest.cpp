@@ -104,8 +104,9 @@ TEST_F(Planet, PictureIsADiscOnATransparentKey)
 			const float cx = p->w / 2.0f, cy = p->h / 2.0f, rim = r / 2.3f + 1;
 			for (int y = 0; y < p->h; ++y)
 				for (int x = 0; x < p->w; ++x) {
-					if (std::hypot(x - cx, y - cy) > rim + 1)
+					if (std::hypot(x - cx, y - cy) > rim + 1) {
 						ASSERT_EQ(pixelAt(p, x, y), 0u) << x << "," << y;
+					}
 				}
 			EXPECT_NE(pixelAt(p, p->w / 2, p->h / 2), 0u);
 			SDL_FreeSurface(p);
