@@ -24,10 +24,15 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "Installing: ${missing[*]}"
-SUDO=""
+# Root runs apt-get itself; anyone else goes through sudo. The front-end
+# setting is passed with env, since sudo does not hand on the environment.
+AS_ROOT=()
 if [ "$(id -u)" -ne 0 ]; then
-  SUDO="sudo"
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Installing packages needs root: run this as root or install sudo." >&2
+    exit 1
+  fi
+  AS_ROOT=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update
-$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+"${AS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${AS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
