@@ -68,6 +68,8 @@ void Typerra::init()
 	dest = nullptr;
 	height = maxWidth = baseline = ascent = descent = lineSpacing = spacing = 0;
 	maxPos = 0;
+	std::fill(charPos, charPos + GlyphSlots, 0);
+	std::fill(charWidth, charWidth + GlyphSlots, 0);
 	if (!buffer)
 		setBuffer(DefaultBufferSize);
 }
