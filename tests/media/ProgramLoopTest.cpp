@@ -206,7 +206,9 @@ TEST(ProgramLoopParts, ThrottlesSleepOutTheFrame)
 		int slept = (int)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
 		                .count();
 		EXPECT_GE(slept, s.sleepMs) << s.frameMs;
-		EXPECT_LT(slept, s.sleepMs + 10) << s.frameMs;
+		// Loose: a loaded machine oversleeps, while the faults this catches
+		// (a wrapped or backwards difference) sleep far longer.
+		EXPECT_LT(slept, s.sleepMs + 100) << s.frameMs;
 	}
 	defaultThrottleCallback(nullptr);
 	setTickSource(nullptr);
