@@ -16,6 +16,14 @@ int numberInput(const SDL_Event& event, int& cursor, int maxLen, std::string& te
 // Any character; in file-name mode not \ / : * ? < > | or the double quote.
 int textInput(const SDL_Event& event, int& cursor, int maxLen, std::string& text, bool fileName);
 
+class Typerra;
+
+// A self-contained editor over a frozen copy of the 800 x 480 screen: draws the
+// text at (x, y) with a red cursor after it until Return or a mouse click, and
+// returns the text. At maxLen characters the next one typed replaces the last.
+// A quit event or the escape binding end the program. maxLen below 1 counts as 1.
+std::string input(int x, int y, int maxLen, Typerra* font, const std::string& initial, bool fileName);
+
 // Whether a file-name editor refuses the character.
 bool refusedInFileName(char c);
 

@@ -1,6 +1,8 @@
 #include "media/TextUtils.h"
 
+#include "media/Quillo.h"
 #include "media/Typerra.h"
+#include "media/Video.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -131,4 +133,22 @@ SDL_Surface* textBox(Typerra* font, const char* text, int w, int h)
 	if (box)
 		layOutBox(*font, text, w, box);
 	return box;
+}
+
+void qTextBox(Typerra& font, const char* text, int x, int y, int w, int h, Uint32 colour, bool flip)
+{
+	if (!text || w < 1 || h < 1)
+		return;
+	SDL_Surface* box = textBox(&font, text, w, h);
+	const Uint32 pixel = colour >> 8;
+	const Uint8 alpha = Uint8(255 - (colour & 0xff));
+	const Sint16 x1 = Sint16(x), y1 = Sint16(y), x2 = Sint16(x + w), y2 = Sint16(y + h);
+	if (alpha == 255)
+		QLO_RectFilled(screen, x1, y1, x2, y2, pixel);
+	else
+		QLO_RectFilledBlend(screen, x1, y1, x2, y2, pixel, alpha);
+	DrawIMG(box, x, y);
+	if (flip)
+		SDL_Flip(screen);
+	SDL_FreeSurface(box);
 }

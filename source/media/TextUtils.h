@@ -28,4 +28,10 @@ const char* getColorName(Uint32 colour);
 // another. NULL for a NULL font or text or an empty size.
 SDL_Surface* textBox(Typerra* font, const char* text, int w, int h);
 
+// Paints a box from (x, y) to (x + w, y + h) onto the screen in the pixel value
+// colour >> 8, whose low byte is a transparency (alpha 255 - (colour & 0xff)),
+// draws the laid-out text over it and flips the screen when flip is set.
+// Nothing for a NULL text or an empty size.
+void qTextBox(Typerra& font, const char* text, int x, int y, int w, int h, Uint32 colour, bool flip);
+
 #endif

@@ -1,4 +1,8 @@
 #include "media/TextInput.h"
+#include "media/Typerra.h"
+#include "media/Video.h"
+#include "support/DummyScreen.h"
+#include "support/TestFont.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +97,82 @@ TEST(TextInput, NumbersTakeDigitsOnly)
 	EXPECT_EQ(numberInput(typed('9'), cursor, 3, text), 0);
 	EXPECT_EQ(text, "912");
 	EXPECT_EQ(numberInput(keyDown(SDLK_RETURN, 13), cursor, 3, text), -1);
+}
+
+namespace {
+
+class LineEditor : public DummyScreenTest {
+protected:
+	SDL_Surface* sheet = makeTestSheet(5, 3);
+	Typerra font{sheet};
+	void SetUp() override
+	{
+		DummyScreenTest::SetUp();
+		font.setDest(screen);
+	}
+	~LineEditor() override { SDL_FreeSurface(sheet); }
+	static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 0); }
+	static void type(const std::string& keys)
+	{
+		for (char c : keys)
+			push(c == '\b' ? keyDown(SDLK_BACKSPACE, 8) : c == '\r' ? keyDown(SDLK_RETURN, 13) : typed(c));
+	}
+};
+
+} // namespace
+
+TEST_F(LineEditor, EditsUntilReturnOrAClick)
+{
+	struct Case {
+		std::string keys;
+		int maxLen;
+		std::string initial;
+		bool fileName;
+		std::string result;
+	} cases[] = {
+		{"abcd\r", 3, "", false, "abd"},
+		{"abcd\b\r", 3, "", false, "ab"},
+		{"\b\b\bx\r", 5, "pilot", false, "pix"},
+		{"a:b/c\r", 10, "", true, "abc"},
+		{"\r", 4, "longname", false, "long"},
+		{"%d\r", 0, "", false, "d"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.keys);
+		type(c.keys);
+		testing::internal::CaptureStdout();
+		const std::string result = input(10, 10, c.maxLen, &font, c.initial, c.fileName);
+		testing::internal::GetCapturedStdout();
+		EXPECT_EQ(result, c.result);
+	}
+	SDL_Event click = {};
+	click.type = SDL_MOUSEBUTTONDOWN;
+	click.button.button = SDL_BUTTON_LEFT;
+	type("%s");
+	push(click);
+	type("zz");
+	testing::internal::CaptureStdout();
+	const std::string result = input(10, 10, 8, &font, "", false);
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "%s");
+	EXPECT_EQ(result, "%s");
+	// The percent sign is drawn as it was typed; the cursor stands after it.
+	EXPECT_EQ(testPixel(screen, 10, 10), testGlyphColor(Typerra::glyphIndex('%')));
+	EXPECT_EQ(testPixel(screen, 15, 10), testGlyphColor(Typerra::glyphIndex('s')));
+	EXPECT_EQ(testPixel(screen, 20, 15), 0xff0000u);
+	// Events after the end stay queued for the caller.
+	SDL_Event left;
+	ASSERT_EQ(SDL_PollEvent(&left), 1);
+	EXPECT_EQ(left.key.keysym.unicode, 'z');
+}
+
+TEST_F(LineEditor, QuitEndsTheProgram)
+{
+	EXPECT_EXIT(
+		{
+			SDL_Event quit = {};
+			quit.type = SDL_QUIT;
+			SDL_PushEvent(&quit);
+			input(0, 0, 5, &font, "", false);
+		},
+		testing::ExitedWithCode(0), "");
 }

@@ -112,3 +112,32 @@ TEST_F(TextBox, LaysWordsOutInRowsOnATransparentSurface)
 	EXPECT_EQ(textBox(&f.font, "a", 10, -1), nullptr);
 	SDL_FreeSurface(before);
 }
+
+TEST_F(TextBox, QuickBoxPaintsItsBackgroundThenTheText)
+{
+	TestFont f;
+	SDL_Surface* screen = display.surface();
+	struct Case {
+		Uint32 colour;
+		Uint32 expected; // the box's pixel over black
+	} cases[] = {
+		{0x20406000, 0x204060},
+		{0x80808000 | 128, 0x3f3f3f}, // alpha 127: about half of 0x80
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.colour);
+		SDL_FillRect(screen, nullptr, 0);
+		qTextBox(f.font, "ab", 100, 50, 40, 20, c.colour, true);
+		const Uint32 box = testPixel(screen, 139, 69);
+		for (int shift : {0, 8, 16})
+			EXPECT_NEAR(int(box >> shift & 0xff), int(c.expected >> shift & 0xff), 2);
+		EXPECT_EQ(testPixel(screen, 140, 70), box); // the far corner is included
+		EXPECT_EQ(testPixel(screen, 141, 71), 0u);
+		EXPECT_EQ(testPixel(screen, 100, 50), testGlyphColor(Typerra::glyphIndex('a')));
+		EXPECT_EQ(testPixel(screen, 105, 50), testGlyphColor(Typerra::glyphIndex('b')));
+	}
+	SDL_FillRect(screen, nullptr, 0);
+	qTextBox(f.font, nullptr, 0, 0, 10, 10, 0xffffff00, false);
+	qTextBox(f.font, "a", 0, 0, 0, 10, 0xffffff00, false);
+	EXPECT_EQ(testPixel(screen, 0, 0), 0u);
+}
