@@ -1,0 +1,46 @@
+#include "dialog/SceneLayout.h"
+
+namespace Dialog {
+
+bool inRect(int x, int y, const SDL_Rect& rect)
+{
+	return rect.x <= x && x <= rect.x + rect.w && rect.y <= y && y <= rect.y + rect.h;
+}
+
+SDL_Rect textBox(int screenWidth, int screenHeight)
+{
+	SDL_Rect box;
+	box.x = 10;
+	box.y = static_cast<Sint16>(screenHeight * 0.7 + 10);
+	box.w = static_cast<Uint16>(screenWidth - 20);
+	box.h = static_cast<Uint16>(screenHeight * 0.3 - 20);
+	return box;
+}
+
+SDL_Rect insetRect(const SDL_Rect& rect, int margin)
+{
+	SDL_Rect inner;
+	inner.x = static_cast<Sint16>(rect.x + margin);
+	inner.y = static_cast<Sint16>(rect.y + margin);
+	inner.w = static_cast<Uint16>(rect.w - 2 * margin);
+	inner.h = static_cast<Uint16>(rect.h - 2 * margin);
+	return inner;
+}
+
+SDL_Rect choiceRow(const SDL_Rect& textRect, int fontHeight, int index)
+{
+	SDL_Rect row = textRect;
+	row.y = static_cast<Sint16>(textRect.y + static_cast<int>(fontHeight * index * 1.75));
+	row.h = static_cast<Uint16>(fontHeight * 1.75);
+	return row;
+}
+
+int standX(int index, int count, int screenWidth, bool left, int pictureWidth)
+{
+	const int quarter = screenWidth / 4;
+	const int centre = left ? quarter : screenWidth * 3 / 4;
+	const float x = (index - count / 2) * quarter / 2.0f + centre - pictureWidth / 2;
+	return static_cast<int>(x);
+}
+
+}

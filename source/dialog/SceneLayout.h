@@ -1,0 +1,24 @@
+#ifndef BRANTORA_DIALOG_SCENELAYOUT_H
+#define BRANTORA_DIALOG_SCENELAYOUT_H
+
+#include <SDL.h>
+
+// Where a playing scene puts things on a screen of a given size.
+namespace Dialog {
+
+// True when (x, y) lies in the rectangle, its right and bottom edges included.
+bool inRect(int x, int y, const SDL_Rect& rect);
+// The rounded text box over the lower part of the screen.
+SDL_Rect textBox(int screenWidth, int screenHeight);
+// The rectangle shrunk by margin pixels on every side.
+SDL_Rect insetRect(const SDL_Rect& rect, int margin);
+// The row of choice index within the text rectangle, for a font of that height.
+SDL_Rect choiceRow(const SDL_Rect& textRect, int fontHeight, int index);
+// The left edge of the picture of the index-th of count characters on one side
+// of the stage (left: centred on a quarter of the screen width, right: on
+// three quarters).
+int standX(int index, int count, int screenWidth, bool left, int pictureWidth);
+
+}
+
+#endif
