@@ -1,0 +1,28 @@
+#ifndef BRANTORA_BATTLE_GEOMETRY_H
+#define BRANTORA_BATTLE_GEOMETRY_H
+
+// Positions on the wrap-around world (a torus of env.width x env.height
+// pixels): world to screen coordinates of a split-screen view, and moving a
+// position by whole world sizes to the image of it that lies nearest a
+// reference point. All work in place on their first two arguments.
+
+// Screen position in view `view`: the image one world further on is chosen
+// while it lies less than 1200 px beyond the camera.
+void getScreenCoords(int& x, int& y, int view);
+// As getScreenCoords on floats, without the 1200 px margin.
+void getScreenCoordsf(float& x, float& y, int view);
+// The rule of getScreenCoordsf with world size, camera and view origin given.
+void getScreenCoordsQuickf(float& x, float& y, int W, int H, int camX, int camY, int viewX, int viewY);
+void getScreenCoordsQuick(int& x, int& y, int W, int H, int camX, int camY, int viewX, int viewY);
+
+// Moves to the nearest image; an image only as near as the current one is not taken.
+void getClosestPos(int& x, int& y, int refX, int refY);
+// Moves only when the reference lies a whole world size away.
+void getClosestPosf(float& x, float& y, float refX, float refY);
+// As getClosestPos on floats, but an image as near as the current one is taken.
+void getRelativePosf(float& x, float& y, float refX, float refY);
+// outX (outY) becomes the image of x (y) within half a world of the
+// reference; left alone when x (y) already lies there.
+void setRealDistance(float& outX, float& outY, float x, float y, float refX, float refY);
+
+#endif

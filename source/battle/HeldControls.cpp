@@ -1,0 +1,3 @@
+#include "battle/HeldControls.h"
+
+Uint8* keystates = nullptr;

@@ -1,0 +1,168 @@
+#include "battle/Pixy.h"
+
+#include "battle/DistressPoint.h"
+#include "battle/Environment.h"
+#include "media/GraphicalEffect.h"
+#include "media/Helpers.h"
+#include "media/Quillo.h"
+#include "media/Video.h"
+
+#include <cstdlib>
+
+namespace {
+
+const int defaultLifetime = 2500;
+// The nominal lifetime of an immortal particle.
+const int immortalLifetime = 1000;
+// Distress points are dropped this long after they were sent.
+const int distressMs = 20000;
+
+SDL_PixelFormat* screenFormat()
+{
+	return screen ? screen->format : RGB_getFormat();
+}
+
+Uint8 jitterChannel(Uint8 c)
+{
+	int v = c + std::rand() % 100 - 50;
+	return (Uint8)(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
+// Walks a list (if there is one), taking out and deleting every element for
+// which spent() is true.
+template <class T, class Spent>
+void dropSpent(List<T*>* list, Spent spent)
+{
+	if(!list)
+		return;
+	list->reset();
+	while(list->ready()) {
+		T* element = list->iterate();
+		if(spent(*element)) {
+			list->remove();
+			delete element;
+		}
+	}
+}
+
+// One frame of one particle; true when it is spent.
+bool stepPixy(Pixy& p)
+{
+	if(!p.noJitter) {
+		p.vx += randf(-1, 1);
+		p.vy += randf(-1, 1);
+	}
+	p.x += p.vx * env.dt;
+	p.y += p.vy * env.dt;
+	if(!p.immortal && p.alpha > 0) {
+		// A lifetime worn down to nothing fades the particle at once.
+		float fade = p.lifetime > 0 ? env.dt * 255 * 1000 / p.lifetime : p.alpha;
+		p.alpha = fade > p.alpha ? 0 : p.alpha - fade;
+	}
+	if(p.alpha == 0)
+		return true;
+	if(!p.immortal && p.alpha == 255) {
+		// No time has passed for it: it still ages by a millisecond a frame.
+		p.lifetime -= 1;
+		return env.clock - p.birth > p.lifetime;
+	}
+	return false;
+}
+
+// The particle's offset from the camera along one axis, taking the image one
+// world before or after when that lies on the view.
+int viewOffset(float p, int w, int cam)
+{
+	int s = (int)(p - w - cam);
+	if(s < 0) {
+		s = (int)(p + w - cam);
+		if(s >= w)
+			s = (int)(p - cam);
+	}
+	return s;
+}
+
+Uint8 alphaByte(float a)
+{
+	return (Uint8)((unsigned)a & 0xff);
+}
+
+void drawPlus(const Pixy& p, Sint16 x, Sint16 y)
+{
+	QLO_Pixel(screen, x, y, p.color);
+	QLO_Pixel(screen, x + 1, y, p.color);
+	QLO_Pixel(screen, x - 1, y, p.color);
+	QLO_Pixel(screen, x, y + 1, p.color);
+	QLO_Pixel(screen, x, y - 1, p.color);
+}
+
+void drawSoftDot(const Pixy& p, Sint16 x, Sint16 y)
+{
+	Uint8 centre = alphaByte(p.alpha);
+	Uint8 side = alphaByte(p.alpha * 2 / 3);
+	Uint8 corner = alphaByte(p.alpha / 3);
+	QLO_PixelBlend(screen, x, y, p.color, centre);
+	QLO_PixelBlend(screen, x + 1, y, p.color, side);
+	QLO_PixelBlend(screen, x - 1, y, p.color, side);
+	QLO_PixelBlend(screen, x, y + 1, p.color, side);
+	QLO_PixelBlend(screen, x, y - 1, p.color, side);
+	QLO_PixelBlend(screen, x + 1, y + 1, p.color, corner);
+	QLO_PixelBlend(screen, x - 1, y - 1, p.color, corner);
+	QLO_PixelBlend(screen, x - 1, y + 1, p.color, corner);
+	QLO_PixelBlend(screen, x + 1, y - 1, p.color, corner);
+}
+
+} // namespace
+
+void addPixy(List<Pixy*>* list, float x, float y, float vx, float vy, Uint32 color, int lifetime, bool noJitter)
+{
+	Pixy* p = new Pixy();
+	p->x = x;
+	p->y = y;
+	p->vx = vx;
+	p->vy = vy;
+	p->birth = (int)env.clock;
+	p->noJitter = noJitter;
+	p->immortal = lifetime < 0;
+	p->lifetime = lifetime < 0 ? immortalLifetime : lifetime == 0 ? defaultLifetime : lifetime;
+	SDL_PixelFormat* format = screenFormat();
+	Uint8 r, g, b, a;
+	SDL_GetRGBA(color, format, &r, &g, &b, &a);
+	b = jitterChannel(b);
+	g = jitterChannel(g);
+	r = jitterChannel(r);
+	p->color = SDL_MapRGB(format, r, g, b);
+	p->alpha = a == 0 ? 255 : a;
+	list->add(p);
+}
+
+void compPixys()
+{
+	dropSpent(env.distressPoints, [](const DistressPoint& d) { return env.clock - d.time > distressMs; });
+	dropSpent(env.effects, [](GraphicalEffect& e) { return !e.update(env.dt); });
+	dropSpent(env.pixies, stepPixy);
+}
+
+void drawPixys(int numViews, List<Pixy*>* list, int* camX, int* camY, SDL_Rect* views)
+{
+	if(!list || !screen)
+		return;
+	bool soft = env.detail >= 2;
+	for(int i = 0; i < numViews; ++i) {
+		const SDL_Rect& view = views[i];
+		list->reset();
+		while(list->ready()) {
+			const Pixy& p = *list->iterate();
+			int sx = viewOffset(p.x, env.width, camX[i]);
+			int sy = viewOffset(p.y, env.height, camY[i]);
+			if(sx < 0 || sx >= view.w || sy < 0 || sy >= view.h)
+				continue;
+			Sint16 px = (Sint16)(view.x + sx);
+			Sint16 py = (Sint16)(view.y + sy);
+			if(soft)
+				drawSoftDot(p, px, py);
+			else
+				drawPlus(p, px, py);
+		}
+	}
+}

@@ -1,0 +1,40 @@
+#include "support/FakeTicks.h"
+
+#include "media/Ticks.h"
+
+namespace {
+
+Uint32 fakeNow = 0;
+
+Uint32 readFake()
+{
+	return fakeNow;
+}
+
+} // namespace
+
+FakeTicks::FakeTicks(Uint32 start)
+{
+	fakeNow = start;
+	setTickSource(readFake);
+}
+
+FakeTicks::~FakeTicks()
+{
+	setTickSource(nullptr);
+}
+
+void FakeTicks::set(Uint32 ms)
+{
+	fakeNow = ms;
+}
+
+void FakeTicks::advance(Uint32 ms)
+{
+	fakeNow += ms;
+}
+
+Uint32 FakeTicks::get() const
+{
+	return fakeNow;
+}
