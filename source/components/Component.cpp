@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "components/ComponentDef.h"
+#include "media/ImageHandler.h"
 
 Component::Component() = default;
 
@@ -19,6 +20,8 @@ Component::Component(const ComponentDef& head) : Component(head.name, head.tier,
 Component::~Component()
 {
 	delete[] statsText;
+	if(pic)
+		images.done(pic, 0);
 }
 
 void Component::upgradeRandomly(int count)
@@ -35,6 +38,7 @@ void Component::upgradeRandomly(int count)
 
 void Component::loadPicture()
 {
+	pic = images.load(picFileName, nullptr);
 }
 
 void Component::setStatsText(const char* format, ...)

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <list>
+#include <memory>
 #include <cstring>
 #include <string>
 
 #include "components/ComponentDef.h"
+#include "media/ImageHandler.h"
+#include "support/DummyScreen.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -17,8 +23,10 @@ class TestPart : public Component {
 public:
 	Upgradable<int> a, b, c, duplicate;
 
-	explicit TestPart(int maxLevel) : Component(ComponentDef("Part", 2, 300, 1.5f, "pics/components/part.png"))
+	explicit TestPart(int maxLevel, const std::string& picture = "pics/components/part.png")
+		: Component(ComponentDef("Part", 2, 300, 1.5f, picture))
 	{
+		loadPicture();
 		for(Upgradable<int>* u : {&a, &b, &c, &duplicate}) {
 			u->maxLevel = maxLevel;
 			u->max = 10 * maxLevel;
@@ -35,7 +43,37 @@ public:
 	using Component::setStatsText;
 };
 
+bool cached(const std::string& path)
+{
+	std::unique_ptr<std::list<std::string>> paths(images.getAllString());
+	return paths && std::find(paths->begin(), paths->end(), path) != paths->end();
+}
+
 } // namespace
+
+TEST(Component, HoldsOneReferenceToItsPicture)
+{
+	DummyScreen display;
+	ASSERT_TRUE(display.ok());
+	TempDir dir(true);
+	SDL_Surface* drawn = SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 40, 32, 0xff0000, 0xff00, 0xff, 0);
+	ASSERT_EQ(SDL_SaveBMP(drawn, "part.bmp"), 0);
+	SDL_FreeSurface(drawn);
+
+	{
+		TestPart first(1, "part.bmp");
+		ASSERT_NE(first.pic, nullptr);
+		{
+			TestPart second(1, "part.bmp");
+			EXPECT_EQ(second.pic, first.pic) << "the cache shares one picture";
+		}
+		EXPECT_TRUE(cached("part.bmp")) << "still held by the first part";
+	}
+	EXPECT_FALSE(cached("part.bmp")) << "the last part gave the picture back";
+
+	TestPart missing(1, "no such file.png");
+	EXPECT_EQ(missing.pic, nullptr);
+}
 
 TEST(Component, HeadAndRegistry)
 {
@@ -44,7 +82,7 @@ TEST(Component, HeadAndRegistry)
 	EXPECT_EQ(part.tier, 2);
 	EXPECT_EQ(part.cost, 300);
 	EXPECT_EQ(part.picFileName, "pics/components/part.png");
-	EXPECT_EQ(part.pic, nullptr);
+	EXPECT_EQ(part.pic, nullptr) << "no picture file, no picture";
 	EXPECT_EQ(part.statsText, nullptr);
 	EXPECT_FALSE(part.shopMark);
 	ASSERT_EQ(part.upgradables.size(), 3u);
