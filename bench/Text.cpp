@@ -44,33 +44,16 @@ void wave(int&, int& y, Typerra::AnimData& d)
 	y += (d.index % 3) - 1;
 }
 
-void TextBlended(benchmark::State& state)
+template <typename Draw>
+void Text(benchmark::State& state, Draw draw)
 {
 	for (auto _ : state)
-		benchmark::DoNotOptimize(fonts().blended.draw(10, 10, "%s", Line));
+		benchmark::DoNotOptimize(draw(fonts()));
 }
-BENCHMARK(TextBlended);
-
-void TextKeyed(benchmark::State& state)
-{
-	for (auto _ : state)
-		benchmark::DoNotOptimize(fonts().keyed.draw(10, 10, "%s", Line));
-}
-BENCHMARK(TextKeyed);
-
-void TextKeyedThroughCallback(benchmark::State& state)
-{
-	for (auto _ : state)
-		benchmark::DoNotOptimize(fonts().keyed.drawPos(10, 10, wave, "%s", Line));
-}
-BENCHMARK(TextKeyedThroughCallback);
-
-void TextKeyedCentred(benchmark::State& state)
-{
-	for (auto _ : state)
-		benchmark::DoNotOptimize(fonts().keyed.drawCenter(400, 10, "%s", Line));
-}
-BENCHMARK(TextKeyedCentred);
+BENCHMARK_CAPTURE(Text, blended, [](Fonts& f) { return f.blended.draw(10, 10, "%s", Line); });
+BENCHMARK_CAPTURE(Text, keyed, [](Fonts& f) { return f.keyed.draw(10, 10, "%s", Line); });
+BENCHMARK_CAPTURE(Text, keyedThroughCallback, [](Fonts& f) { return f.keyed.drawPos(10, 10, wave, "%s", Line); });
+BENCHMARK_CAPTURE(Text, keyedCentred, [](Fonts& f) { return f.keyed.drawCenter(400, 10, "%s", Line); });
 
 void PlanetLargest(benchmark::State& state)
 {
