@@ -7,6 +7,9 @@
 
 #include "components/ComponentDef.h"
 #include "media/ImageHandler.h"
+#include "media/Video.h"
+
+#include <tinyxml.h>
 
 Component::Component() = default;
 
@@ -56,4 +59,27 @@ void Component::setStatsText(const char* format, ...)
 void Component::addUpgradable(const std::string& key, UpgradableBase* statistic)
 {
 	upgradables.insert({key, statistic});
+}
+
+TiXmlElement* Component::newComponentElement(const char* kind, const std::string* type) const
+{
+	TiXmlElement* element = new TiXmlElement(kind);
+	element->SetAttribute("name", name);
+	if(type)
+		element->SetAttribute("type", *type);
+	element->SetAttribute("tier", tier);
+	element->SetAttribute("cost", cost);
+	element->SetDoubleAttribute("mass", mass);
+	element->SetAttribute("picFileName", picFileName);
+	return element;
+}
+
+void Component::saveColour(TiXmlElement* element, const std::string& prefix, Uint32 pixel)
+{
+	Uint8 r = 0, g = 0, b = 0;
+	if(screen)
+		SDL_GetRGB(pixel, screen->format, &r, &g, &b);
+	element->SetAttribute(prefix + "R", r);
+	element->SetAttribute(prefix + "G", g);
+	element->SetAttribute(prefix + "B", b);
 }

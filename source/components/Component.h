@@ -65,6 +65,14 @@ protected:
 	void setStatsText(const char* format, ...) __attribute__((format(printf, 2, 3)));
 	// Enters a statistic under key; a key already present keeps its first entry.
 	void addUpgradable(const std::string& key, UpgradableBase* statistic);
+
+	// For saveComponent: a new component element named kind holding the
+	// common attributes in their order, name, type (when given), tier, cost,
+	// mass, picFileName. The caller adds the rest and links it to the parent.
+	TiXmlElement* newComponentElement(const char* kind, const std::string* type = nullptr) const;
+	// Writes a pixel value of the screen's format as the attributes prefix +
+	// "R", "G", "B" (0 to 255 each).
+	static void saveColour(TiXmlElement* element, const std::string& prefix, Uint32 pixel);
 };
 
 #endif

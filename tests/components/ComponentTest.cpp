@@ -8,11 +8,15 @@
 #include <cstdlib>
 #include <list>
 #include <memory>
+#include <vector>
+
+#include <tinyxml.h>
 #include <cstring>
 #include <string>
 
 #include "components/ComponentDef.h"
 #include "media/ImageHandler.h"
+#include "media/Video.h"
 #include "support/DummyScreen.h"
 #include "support/TempDir.h"
 
@@ -40,6 +44,8 @@ public:
 	void comp(FightingObject*) override {}
 	void saveComponent(TiXmlElement*) override {}
 
+	using Component::newComponentElement;
+	using Component::saveColour;
 	using Component::setStatsText;
 };
 
@@ -139,4 +145,37 @@ TEST(Component, StatsTextIsShortenedToItsBuffer)
 
 	part.setStatsText("Mass: %.1f", 1e30f);
 	EXPECT_LT(std::strlen(part.statsText), size_t(Component::StatsTextSize));
+}
+
+TEST(Component, ElementHeadAndColourForSaving)
+{
+	DummyScreen display;
+	ASSERT_TRUE(display.ok());
+	TestPart part(1);
+	part.mass = 2.25f;
+	std::string type = "Dash";
+	struct Case {
+		const std::string* type;
+		std::vector<std::string> order;
+	} cases[] = {
+		{nullptr, {"name", "tier", "cost", "mass", "picFileName"}},
+		{&type, {"name", "type", "tier", "cost", "mass", "picFileName"}},
+	};
+	for(const Case& c : cases) {
+		std::unique_ptr<TiXmlElement> element(part.newComponentElement("Special", c.type));
+		std::vector<std::string> order;
+		for(TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
+			order.push_back(a->Name());
+		EXPECT_EQ(order, c.order);
+		EXPECT_STREQ(element->Value(), "Special");
+		EXPECT_STREQ(element->Attribute("tier"), "2");
+		EXPECT_STREQ(element->Attribute("mass"), "2.25");
+	}
+
+	// A colour saved from a reader's pixel value reads back the same.
+	TiXmlElement engine("Engine");
+	TestPart::saveColour(&engine, "pixyColor", SDL_MapRGB(screen->format, 250, 128, 7));
+	EXPECT_STREQ(engine.Attribute("pixyColorR"), "250");
+	EXPECT_STREQ(engine.Attribute("pixyColorG"), "128");
+	EXPECT_STREQ(engine.Attribute("pixyColorB"), "7");
 }
