@@ -29,6 +29,10 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Contact sheets of every picture in the game folder: $(BUILD)/sheets/contact-NN.png
+sheets: build
+	$(BUILD)/tools/contactsheet/contactsheet $(BUILD)/game $(BUILD)/sheets
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
