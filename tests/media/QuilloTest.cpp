@@ -455,3 +455,28 @@ TEST(QuilloReplaceColor, ConvertsThroughBothFormatsAndStaysInsideTheSource)
 		EXPECT_EQ(QLO_GetPixel(target.get(), 5, 3), map(target.get(), 255, 0, 255));
 	}
 }
+
+TEST(QuilloPixel, RunLengthEncodedPicturesAreLockedForPixelAccess)
+{
+	// Once blitted, an RLE-accelerated picture with per-pixel alpha keeps its
+	// pixels only in encoded form; they are readable only while it is locked.
+	Surface s = rgba(8, 8);
+	QLO_Fill(s.get(), 0);
+	QLO_Pixel(s.get(), 6, 2, SDL_MapRGBA(s->format, 10, 200, 30, 255));
+	SDL_SetAlpha(s.get(), SDL_SRCALPHA | SDL_RLEACCEL, 255);
+	Surface target = display(8, 8);
+	SDL_BlitSurface(s.get(), nullptr, target.get(), nullptr);
+	ASSERT_TRUE(s->flags & SDL_RLEACCEL);
+	ASSERT_TRUE(SDL_MUSTLOCK(s.get()));
+
+	EXPECT_EQ(rgbaAt(s.get(), 6, 2).g, 200);
+	Surface turned(QLO_Rotate(s.get(), 90, 0));
+	ASSERT_TRUE(turned);
+	EXPECT_EQ(rgbaAt(turned.get(), 5, 6).g, 200);
+	Surface tinted(QLO_ReplaceColor(s.get(), nullptr, target.get(), nullptr, map(target.get(), 10, 200, 30)));
+	ASSERT_TRUE(tinted);
+	EXPECT_EQ(rgbaAt(tinted.get(), 6, 2).g, 200);
+	QLO_PixelBlend(s.get(), 1, 1, map(s.get(), 255, 255, 255), 255);
+	EXPECT_EQ(rgbaAt(s.get(), 1, 1).r, 255);
+	EXPECT_EQ(s->locked, 0u) << "left locked";
+}
