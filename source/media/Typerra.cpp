@@ -270,6 +270,36 @@ SDL_Surface* Typerra::buildSheet(TTF_Font* font, SDL_Color fg, GlyphRenderer ren
 	return sheet;
 }
 
+SDL_Surface* Typerra::flattenSheet(SDL_Surface* sheet, SDL_Color background)
+{
+	if (!sheet)
+		return nullptr;
+	SDL_Surface* flat = SDL_CreateRGBSurface(SDL_SWSURFACE, sheet->w, sheet->h, 24, 0x0000FF, 0x00FF00, 0xFF0000, 0);
+	if (!flat)
+		return nullptr;
+	SDL_FillRect(flat, nullptr, SDL_MapRGB(flat->format, background.r, background.g, background.b));
+	const Uint32 sheetFlags = sheet->flags & SDL_SRCALPHA;
+	SDL_SetAlpha(sheet, SDL_SRCALPHA, 255);
+	SDL_BlitSurface(sheet, nullptr, flat, nullptr);
+	SDL_SetAlpha(sheet, sheetFlags, 255);
+	// The markers stay magenta; a blended glyph pixel of the top row that came
+	// out magenta is moved off it so that it cannot split its glyph.
+	const Uint32 sheetMagenta = SDL_MapRGB(sheet->format, 255, 0, 255);
+	SurfaceLock sheetLock(sheet), flatLock(flat);
+	Uint8* row = static_cast<Uint8*>(flat->pixels);
+	for (int x = 0; x < flat->w; ++x) {
+		Uint8* p = row + 3 * x;
+		if (getPixel(sheet, x, 0) == sheetMagenta) {
+			p[0] = 255;
+			p[1] = 0;
+			p[2] = 255;
+		} else if (p[0] == 255 && p[1] == 0 && p[2] == 255) {
+			p[2] = 254;
+		}
+	}
+	return flat;
+}
+
 bool Typerra::load(TTF_Font* font, SDL_Color fg)
 {
 	if (!font)

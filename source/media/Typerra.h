@@ -80,6 +80,11 @@ public:
 	// The blended glyph sheet of a TrueType font, owned by the caller; NULL
 	// (with a message) when the font is NULL or a glyph cannot be rendered.
 	static SDL_Surface* buildSheet(TTF_Font* font, SDL_Color fg, GlyphRenderer render = TTF_RenderText_Blended);
+	// A 24-bit copy of a blended sheet with its glyphs laid over an opaque
+	// background colour (not magenta) and its markers kept, for sheets stored
+	// without alpha (BMP); read as a sheet it gets the background as its colour
+	// key. The caller frees it; NULL when it cannot be made.
+	static SDL_Surface* flattenSheet(SDL_Surface* sheet, SDL_Color background);
 
 	int setBaseline(int n);
 	int getBaseline() const { return baseline; }

@@ -350,6 +350,35 @@ TEST_F(TyperraTrueType, SheetReadBackFromAFileGivesTheSameMetrics)
 	}
 }
 
+TEST_F(TyperraTrueType, FlattenedSheetKeepsItsGlyphsThroughABitmapFile)
+{
+	TempDir dir;
+	Typerra built;
+	ASSERT_TRUE(built.load(font, SDL_Color{255, 40, 40, 0}));
+	SDL_Surface* flat = Typerra::flattenSheet(built.getSurface(), SDL_Color{0, 0, 0, 0});
+	ASSERT_NE(flat, nullptr);
+	EXPECT_EQ(flat->format->BitsPerPixel, 24);
+	Typerra flattened;
+	ASSERT_TRUE(flattened.load(flat));
+	const std::string path = dir.file("RedSans20.bmp");
+	ASSERT_EQ(SDL_SaveBMP(flat, path.c_str()), 0);
+	SDL_Surface* readBack = IMG_Load(path.c_str());
+	ASSERT_NE(readBack, nullptr);
+	Typerra loaded;
+	ASSERT_TRUE(loaded.load(readBack));
+	expectSameMetrics(flattened, loaded);
+	EXPECT_TRUE(readBack->flags & SDL_SRCCOLORKEY);
+	EXPECT_EQ(readBack->format->colorkey, SDL_MapRGB(readBack->format, 0, 0, 0));
+	// Same glyphs as the blended sheet, and letters still on their baseline.
+	for (int c = 33; c <= 126; ++c)
+		EXPECT_EQ(loaded.getWidth("%c", char(c)), built.getWidth("%c", char(c))) << c;
+	EXPECT_NEAR(loaded.getBaseline(), built.getBaseline(), 1);
+	EXPECT_EQ(Typerra::flattenSheet(nullptr, SDL_Color{0, 0, 0, 0}), nullptr);
+	SDL_FreeSurface(readBack);
+	SDL_FreeSurface(flat);
+	built.freeSurface();
+}
+
 TEST_F(TyperraTrueType, FailuresAreReportedNotDereferenced)
 {
 	const SDL_Color white = {255, 255, 255, 0};
