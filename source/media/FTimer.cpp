@@ -49,6 +49,9 @@ int FTimer::initDelay()
 
 void FTimer::setFps(float newFps)
 {
+	// No rate means no period to wait out: such a request is ignored.
+	if(!(newFps > 0))
+		return;
 	fps = newFps;
 	period = 1000.0f / fps;
 }

@@ -20,6 +20,7 @@ public:
 	int delay();
 	// Measures how long the shortest sleep takes (at least 1 ms).
 	int initDelay();
+	// Ignores rates of 0 or below.
 	void setFps(float fps);
 	void setFont(Typerra* font);
 

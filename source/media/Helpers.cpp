@@ -6,18 +6,21 @@
 #include <cstdio>
 #include <cstdlib>
 
+// A missing text (null) converts like an empty one.
 int toInt(const char* text)
 {
-	return std::atoi(text);
+	return text ? std::atoi(text) : 0;
 }
 
 float toFloat(const char* text)
 {
-	return (float)std::atof(text);
+	return text ? (float)std::atof(text) : 0.0f;
 }
 
 bool toBool(const char* text)
 {
+	if(!text)
+		return false;
 	std::string s(text);
 	if(s == "true")
 		return true;
@@ -29,7 +32,7 @@ bool toBool(const char* text)
 SDL_Rect toRect(const char* text)
 {
 	std::string s;
-	for(const char* c = text; *c; ++c) {
+	for(const char* c = text ? text : ""; *c; ++c) {
 		if(*c != '{' && *c != '}')
 			s += *c;
 	}

@@ -7,7 +7,7 @@
 class TiXmlElement;
 
 // Text conversions. Malformed numbers convert as atoi/atof do; a malformed
-// rectangle is 0, 0, 0, 0.
+// rectangle is 0, 0, 0, 0; a null text converts like an empty one.
 int toInt(const char* text);
 float toFloat(const char* text);
 // "true" and "false" (case-sensitive), otherwise atoi(text) != 0.

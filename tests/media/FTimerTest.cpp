@@ -29,6 +29,10 @@ TEST(FTimer, DefaultsAndFps)
 	EXPECT_FALSE(t.stopped);
 	t.setFps(50);
 	EXPECT_FLOAT_EQ(t.period, 20);
+	t.setFps(0);
+	t.setFps(-1);
+	EXPECT_FLOAT_EQ(t.period, 20);
+	EXPECT_FLOAT_EQ(t.fps, 50);
 }
 
 TEST(FTimer, DelayWaitsOutTheRestOfThePeriod)

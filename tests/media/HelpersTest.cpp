@@ -25,6 +25,12 @@ TEST(Helpers, TextConversions)
 	};
 	for(const BoolCase& c : bools)
 		EXPECT_EQ(toBool(c.text), c.value) << c.text;
+
+	// A missing text is no crash.
+	EXPECT_EQ(toInt(nullptr), 0);
+	EXPECT_EQ(toFloat(nullptr), 0.0f);
+	EXPECT_FALSE(toBool(nullptr));
+	EXPECT_EQ(toRect(nullptr).w, 0);
 }
 
 TEST(Helpers, ToRect)
