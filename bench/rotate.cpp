@@ -63,9 +63,10 @@ public:
 	void ReportRuns(const std::vector<Run>& runs) override
 	{
 		ConsoleReporter::ReportRuns(runs);
+		// Single runs, or the means of repeated ones (--benchmark_repetitions).
 		for(const Run& run : runs)
-			if(!run.report_big_o && !run.report_rms)
-				times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+			if(run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
+				times[run.run_name.str()] = run.GetAdjustedCPUTime();
 	}
 	void Finalize() override
 	{

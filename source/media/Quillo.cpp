@@ -617,25 +617,40 @@ struct PictureReader {
 	}
 };
 
+// Samplers read the picture at a fixed-point source position. reaches() tells
+// whether a position takes anything from the picture at all; inner() gives
+// the new pixel's value at a position that reaches it.
 template <int Width>
 struct NearestSampler : PictureReader<Width> {
 	using PictureReader<Width>::PictureReader;
-	Uint32 operator()(Fixed u, Fixed v) const
+	bool reaches(Fixed u, Fixed v) const
 	{
-		return this->atOrBackground(u >> FIXED_SHIFT, v >> FIXED_SHIFT);
+		return std::uint64_t(u >> FIXED_SHIFT) < this->w && std::uint64_t(v >> FIXED_SHIFT) < this->h;
+	}
+	Uint32 inner(Fixed u, Fixed v) const { return this->at(u >> FIXED_SHIFT, v >> FIXED_SHIFT); }
+};
+
+// Bilinear smoothing reaches one pixel beyond the picture, where its edge
+// pixels fade into the background.
+template <int Width>
+struct SmoothReach : PictureReader<Width> {
+	using PictureReader<Width>::PictureReader;
+	static Fixed shifted(Fixed p) { return p - (1 << (FIXED_SHIFT - 1)); }
+	bool reaches(Fixed u, Fixed v) const
+	{
+		return std::uint64_t((shifted(u) >> FIXED_SHIFT) + 1) <= this->w &&
+			std::uint64_t((shifted(v) >> FIXED_SHIFT) + 1) <= this->h;
 	}
 };
 
 // Bilinear smoothing of 32-bit pixels whose channels are whole bytes.
-struct SmoothLaneSampler : PictureReader<4> {
-	using PictureReader<4>::PictureReader;
-	Uint32 operator()(Fixed u, Fixed v) const
+struct SmoothLaneSampler : SmoothReach<4> {
+	using SmoothReach<4>::SmoothReach;
+	Uint32 inner(Fixed u, Fixed v) const
 	{
-		u -= 1 << (FIXED_SHIFT - 1);
-		v -= 1 << (FIXED_SHIFT - 1);
+		u = shifted(u);
+		v = shifted(v);
 		std::int64_t x = u >> FIXED_SHIFT, y = v >> FIXED_SHIFT;
-		if(std::uint64_t(x + 1) > w || std::uint64_t(y + 1) > h)
-			return background;
 		Uint32 fx = Uint32(u >> (FIXED_SHIFT - 8)) & 0xff, fy = Uint32(v >> (FIXED_SHIFT - 8)) & 0xff;
 		Uint32 p00, p10, p01, p11;
 		if(std::uint64_t(x) < w - 1 && std::uint64_t(y) < h - 1)
@@ -659,16 +674,14 @@ struct SmoothLaneSampler : PictureReader<4> {
 };
 
 // Bilinear smoothing of any other format, channel by channel.
-struct SmoothAnySampler : PictureReader<0> {
+struct SmoothAnySampler : SmoothReach<0> {
 	SDL_PixelFormat* format;
-	SmoothAnySampler(const SDL_Surface* s, Uint32 bg) : PictureReader<0>(s, bg), format(s->format) {}
-	Uint32 operator()(Fixed u, Fixed v) const
+	SmoothAnySampler(const SDL_Surface* s, Uint32 bg) : SmoothReach<0>(s, bg), format(s->format) {}
+	Uint32 inner(Fixed u, Fixed v) const
 	{
-		u -= 1 << (FIXED_SHIFT - 1);
-		v -= 1 << (FIXED_SHIFT - 1);
+		u = shifted(u);
+		v = shifted(v);
 		std::int64_t x = u >> FIXED_SHIFT, y = v >> FIXED_SHIFT;
-		if(std::uint64_t(x + 1) > w || std::uint64_t(y + 1) > h)
-			return background;
 		float fx = float(u & ((1 << FIXED_SHIFT) - 1)) / (1 << FIXED_SHIFT);
 		float fy = float(v & ((1 << FIXED_SHIFT) - 1)) / (1 << FIXED_SHIFT);
 		Shade top = mixShade(shadeOf(format, atOrBackground(x, y)), shadeOf(format, atOrBackground(x + 1, y)), fx);
@@ -679,22 +692,55 @@ struct SmoothAnySampler : PictureReader<0> {
 	}
 };
 
+// The columns [first, last) of a row whose positions start + i * step lie in
+// [low, high): a real estimate, widened by two columns either way.
+void estimateSpan(double start, double step, double low, double high, double& first, double& last)
+{
+	if(step == 0)
+	{
+		if(start < low || start >= high)
+			first = last = 0;
+		return;
+	}
+	double a = (low - start) / step, b = (high - start) / step;
+	first = std::max(first, std::min(a, b) - 2);
+	last = std::min(last, std::max(a, b) + 2);
+}
+
 template <int Width, class Sampler>
-void render(SDL_Surface* d, const Mapping& m, const Sampler& sample)
+void render(SDL_Surface* d, const Mapping& m, const Sampler& sample, double reachBelow, double reachAbove)
 {
 	Fixed stepU = toFixed(m.columnX), stepV = toFixed(m.columnY);
 	int bytes = d->format->BytesPerPixel;
+	Uint32 background = sample.background;
+	auto put = [&](Uint8* row, int i, Uint32 value) {
+		if(Width == 4)
+			reinterpret_cast<Uint32*>(row)[i] = value;
+		else
+			writeRaw(row + i * bytes, bytes, value);
+	};
 	for(int j = 0; j < m.height; ++j)
 	{
-		Fixed u = toFixed(m.originX + j * m.rowX), v = toFixed(m.originY + j * m.rowY);
+		double startU = m.originX + j * m.rowX, startV = m.originY + j * m.rowY;
+		Fixed u0 = toFixed(startU), v0 = toFixed(startV);
+		// The picture covers one run of each row: find it from an estimate,
+		// then settle its ends with the sampler's own test.
+		double lo = 0, hi = m.width;
+		estimateSpan(startU, m.columnX, -reachBelow, sample.w + reachAbove, lo, hi);
+		estimateSpan(startV, m.columnY, -reachBelow, sample.h + reachAbove, lo, hi);
+		int first = std::max(0, int(std::floor(lo))), last = std::min(m.width, int(std::ceil(hi)));
+		while(first < last && !sample.reaches(u0 + first * stepU, v0 + first * stepV))
+			++first;
+		while(last > first && !sample.reaches(u0 + (last - 1) * stepU, v0 + (last - 1) * stepV))
+			--last;
 		Uint8* row = static_cast<Uint8*>(d->pixels) + j * d->pitch;
-		for(int i = 0; i < m.width; ++i, u += stepU, v += stepV)
-		{
-			if(Width == 4)
-				reinterpret_cast<Uint32*>(row)[i] = sample(u, v);
-			else
-				writeRaw(row + i * bytes, bytes, sample(u, v));
-		}
+		for(int i = 0; i < first; ++i)
+			put(row, i, background);
+		Fixed u = u0 + first * stepU, v = v0 + first * stepV;
+		for(int i = first; i < last; ++i, u += stepU, v += stepV)
+			put(row, i, sample.inner(u, v));
+		for(int i = last; i < m.width; ++i)
+			put(row, i, background);
 	}
 }
 
@@ -730,14 +776,15 @@ SDL_Surface* QLO_Transform(SDL_Surface* s, Uint32 background, float angle, float
 	}
 	bool smooth = (flags & QLO_SMOOTH) != 0;
 	bool palette = s->format->palette != nullptr;
+	// Smoothing reaches half a pixel beyond the picture's edges.
 	if(smooth && !palette && byteLanes(s->format))
-		render<4>(d, m, SmoothLaneSampler(s, background));
+		render<4>(d, m, SmoothLaneSampler(s, background), 0.5, 0.5);
 	else if(smooth && !palette)
-		render<0>(d, m, SmoothAnySampler(s, background));
+		render<0>(d, m, SmoothAnySampler(s, background), 0.5, 0.5);
 	else if(s->format->BytesPerPixel == 4)
-		render<4>(d, m, NearestSampler<4>(s, background));
+		render<4>(d, m, NearestSampler<4>(s, background), 0, 0);
 	else
-		render<0>(d, m, NearestSampler<0>(s, background));
+		render<0>(d, m, NearestSampler<0>(s, background), 0, 0);
 	return d;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -479,4 +480,44 @@ TEST(QuilloPixel, RunLengthEncodedPicturesAreLockedForPixelAccess)
 	QLO_PixelBlend(s.get(), 1, 1, map(s.get(), 255, 255, 255), 255);
 	EXPECT_EQ(rgbaAt(s.get(), 1, 1).r, 255);
 	EXPECT_EQ(s->locked, 0u) << "left locked";
+}
+
+TEST(QuilloRotate, EveryPixelShowsThePicturePointTurnedOntoIt)
+{
+	// Each picture pixel carries its own position (red 8x, green 8y), so a
+	// turned pixel tells where it came from. A pixel well inside the turned
+	// outline must show the point turned onto it, one well outside must be
+	// background: no run of a row is cut short or overdrawn.
+	const int w = 30, h = 20;
+	Surface s = rgba(w, h);
+	for(Sint16 y = 0; y < h; ++y)
+		for(Sint16 x = 0; x < w; ++x)
+			QLO_Pixel(s.get(), x, y, SDL_MapRGBA(s->format, Uint8(x * 8), Uint8(y * 8), 0, 255));
+	for(float angle : {13.0f, 45.0f, 137.0f, 200.0f, -33.0f, 301.0f})
+		for(int flags : {0, QLO_SMOOTH})
+		{
+			SCOPED_TRACE(std::to_string(angle) + " flags " + std::to_string(flags));
+			Surface r(QLO_Transform(s.get(), 0, angle, 1, 1, flags));
+			ASSERT_TRUE(r);
+			double a = angle * 3.14159265358979 / 180, c = std::cos(a), sn = std::sin(a);
+			for(int j = 0; j < r->h; ++j)
+				for(int i = 0; i < r->w; ++i)
+				{
+					double dx = i + 0.5 - r->w / 2.0, dy = j + 0.5 - r->h / 2.0;
+					double sx = c * dx + sn * dy + w / 2.0, sy = -sn * dx + c * dy + h / 2.0;
+					bool wellInside = sx > 1 && sx < w - 1 && sy > 1 && sy < h - 1;
+					bool wellOutside = sx < -1 || sx > w + 1 || sy < -1 || sy > h + 1;
+					Rgba got = rgbaAt(r.get(), i, j);
+					if(wellInside)
+					{
+						ASSERT_EQ(got.a, 255) << i << "," << j;
+						ASSERT_NEAR(got.r / 8.0 + 0.5, sx, 1.0) << i << "," << j;
+						ASSERT_NEAR(got.g / 8.0 + 0.5, sy, 1.0) << i << "," << j;
+					}
+					else if(wellOutside)
+					{
+						ASSERT_EQ(QLO_GetPixel(r.get(), Sint16(i), Sint16(j)), 0u) << i << "," << j;
+					}
+				}
+		}
 }
