@@ -1,5 +1,6 @@
 #include "battle/Environment.h"
 
+#include "battle/BattleListener.h"
 #include "media/Ticks.h"
 
 Environment env;
@@ -58,6 +59,7 @@ void initBattleState()
 	env.fadeEscapePods = false;
 	env.lastDraw = 0;
 	env.drawInterval = 30;
+	setSoundListener(battleSoundListener);
 }
 
 void releaseBattleState()

@@ -1,0 +1,64 @@
+// The game's executable in a real X11 window on the shipped data set:
+// splashes, logo, fonts, audio, definitions, image tables, theme music, then
+// the menu flow, and a clean end.
+#include "support/ProgramRun.h"
+#include "support/XvfbServer.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+bool haveGameData()
+{
+	struct stat info;
+	return stat(BRANTORA_GAME_DIR "/pics/splash_800.png", &info) == 0 &&
+	       stat(BRANTORA_GAME_DIR "/data/Components.brd", &info) == 0;
+}
+
+int count(const std::string& text, const std::string& part)
+{
+	int n = 0;
+	for(size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+		++n;
+	return n;
+}
+
+void pressSpace()
+{
+	if(std::system("xdotool key space >/dev/null 2>&1") != 0)
+		ADD_FAILURE() << "xdotool could not send a key";
+}
+
+} // namespace
+
+TEST(StartupWindow, KeysPassTheSplashesAndTheMenuFlowIsReached)
+{
+	if(!haveGameData())
+		GTEST_SKIP() << "no game folder at " BRANTORA_GAME_DIR;
+	XvfbServer server;
+	ASSERT_TRUE(server.running());
+	// Without an audio device the game says so once and goes on.
+	ProgramResult run = runProgram({brantoraProgram()}, BRANTORA_GAME_DIR, {{"SDL_AUDIODRIVER", "no-such-driver"}},
+	                               30000, pressSpace);
+	EXPECT_FALSE(run.timedOut);
+	EXPECT_EQ(run.status, 0) << run.output;
+	EXPECT_EQ(count(run.output, "Failed to open mixer."), 1) << run.output;
+	// Three waits of 3, 3 and 2 s, each cut short by a key.
+	EXPECT_LT(run.seconds, 7.0) << run.output;
+}
+
+TEST(StartupWindow, WithoutInputTheSplashesAndLogoWaitOutTheirTime)
+{
+	if(!haveGameData())
+		GTEST_SKIP() << "no game folder at " BRANTORA_GAME_DIR;
+	XvfbServer server;
+	ASSERT_TRUE(server.running());
+	ProgramResult run = runProgram({brantoraProgram()}, BRANTORA_GAME_DIR, {}, 30000);
+	EXPECT_FALSE(run.timedOut);
+	EXPECT_EQ(run.status, 0) << run.output;
+	EXPECT_GE(run.seconds, 7.9) << run.output;
+	EXPECT_EQ(run.output.find("Failed"), std::string::npos) << run.output;
+}
