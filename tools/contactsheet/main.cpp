@@ -7,6 +7,8 @@
 #include "Canvas.h"
 #include "Output.h"
 
+#include "media/Typerra.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -55,6 +57,32 @@ Canvas forSheet(const Canvas& c) {
 	float k = std::min({1.0f, 388.0f / c.width(), 220.0f / c.height()});
 	if (k >= 1) return c;
 	return c.scaled(std::max(1, static_cast<int>(c.width() * k)), std::max(1, static_cast<int>(c.height() * k)));
+}
+
+// A font sheet is shown as a sample text drawn with the game's font class.
+Canvas fontSample(const std::string& path) {
+	SDL_Surface* sheet = IMG_Load(path.c_str());
+	if (!sheet) return Canvas(1, 1);
+	SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 388, 10, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+	Typerra font(s, sheet);
+	const char* text = "Brantora 0123456789 Ready? Clear!\nThe quick brown fox jumps over lazy dogs.";
+	SDL_FreeSurface(s);
+	s = SDL_CreateRGBSurface(SDL_SWSURFACE, std::min(388, font.textWidth(text) + 8), font.textHeight(text) + 6, 32,
+			0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+	SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 150, 155, 165, 255));
+	font.setDest(s);
+	font.draw(4, 3, "%s", text);
+	Canvas c(s->w, s->h);
+	SDL_LockSurface(s);
+	for (int y = 0; y < s->h; ++y)
+		for (int x = 0; x < s->w; ++x) {
+			const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+			c.at(x, y) = rgba(p[0], p[1], p[2]);
+		}
+	SDL_UnlockSurface(s);
+	SDL_FreeSurface(s);
+	SDL_FreeSurface(sheet);
+	return c;
 }
 
 Canvas blankPage() {
@@ -108,6 +136,10 @@ int main(int argc, char** argv) {
 			Canvas pic = loadCanvas(f, ok);
 			std::string label = f.substr(game.size() + 1 + 5);
 			if (!ok) label += " (unreadable)";
+			if (label.rfind("fonts/", 0) == 0) {
+				large.emplace_back(label + " (sample)", fontSample(f));
+				continue;
+			}
 			(pic.width() > 128 || pic.height() > 128 ? large : small).emplace_back(label, forSheet(pic));
 		}
 		small.insert(small.end(), large.begin(), large.end());

@@ -90,18 +90,34 @@ void drawStealth(Canvas& c, const Rgba& a) {
 	c.fill(sdf::segment({7, 31}, {33, 9}, 1.6f), rgba(220, 225, 235));
 }
 
+// The symbol of a special ability, by the ability named in the file name
+// ("special_dash.png"); unknown ones show their initial.
+std::string specialSymbol(const std::string& path) {
+	static const std::map<std::string, std::string> symbols = {{"dash", "»"}, {"reverse", "↺"}, {"flip", "⇅"},
+		{"forcefield", "◎"}, {"teleport", "✦"}, {"repel", "☼"}, {"drain", "▽"}, {"drainall", "▼"}, {"massive", "■"},
+		{"colorswap", "◐"}, {"illusion", "☯"}, {"deflect", "⇄"}, {"mirage", "≋"}, {"vorlash", "☄"},
+		{"ballchain", "●"}, {"magma", "♨"}, {"ambush", "☠"}};
+	std::string name = path.substr(path.rfind('/') + 1);
+	name = name.substr(0, name.find('.'));
+	size_t under = name.find('_');
+	std::string type = under == std::string::npos ? name : name.substr(under + 1);
+	auto it = symbols.find(type);
+	if (it != symbols.end()) return it->second;
+	return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(type.empty() ? 'S' : type[0]))));
+}
+
 void drawSpecial(Canvas& c, const Rgba& a, const std::string& path) {
-	// A chip with the ability's initial.
+	// A chip with the ability's symbol.
 	c.paint(sdf::box(8, 8, 32, 32, 4), [](float x, float y) { return shade(rgba(70, 60, 100), 1.3f - (x + y) / 80); });
 	for (int i = 0; i < 4; ++i)
 		for (float side : {5.5f, 34.5f}) {
 			c.fill(sdf::box(11 + i * 5.5f, side - 1.5f, 13 + i * 5.5f, side + 1.5f), rgba(200, 190, 120));
 			c.fill(sdf::box(side - 1.5f, 11 + i * 5.5f, side + 1.5f, 13 + i * 5.5f), rgba(200, 190, 120));
 		}
-	std::string name = path.substr(path.rfind('/') + 1);
-	size_t under = name.find('_');
-	char initial = static_cast<char>(std::toupper(static_cast<unsigned char>(name[under == std::string::npos ? 0 : under + 1])));
-	c.textCentred(std::string(1, initial), "DejaVuSans-Bold.ttf", 16, 20, 10, a);
+	std::string symbol = specialSymbol(path);
+	int tw, th;
+	Canvas::textSize(symbol, "DejaVuSans-Bold.ttf", 17, tw, th);
+	c.text(symbol, "DejaVuSans-Bold.ttf", 17, 20 - tw / 2, 20 - th / 2, shade(a, 1.3f));
 }
 
 void drawWeapon(Canvas& c, const Rgba& a) {
@@ -111,7 +127,8 @@ void drawWeapon(Canvas& c, const Rgba& a) {
 }
 
 Canvas component(const std::string& path, const std::string& kind) {
-	Rgba accent = accentFor(numberIn(path));
+	// Specials have no tier number in their names: their colour comes from the name.
+	Rgba accent = accentFor(kind == "Special" ? static_cast<int>(seedOf(path) % 8) + 1 : numberIn(path));
 	Canvas c = plate(accent);
 	if (kind == "Engine") drawEngine(c, accent);
 	else if (kind == "Boosters") drawBoosters(c, accent);
@@ -125,17 +142,22 @@ Canvas component(const std::string& path, const std::string& kind) {
 	return c;
 }
 
-// Armour plating for walls, tiling every 64 pixels.
+// Armour plating for walls, tiling every 64 pixels: bevelled panels with
+// a rivet in each corner and a hazard stripe on every third row.
 Canvas wall(int w, int h, uint32_t seed) {
 	Canvas c(w, h);
 	c.paint([](float, float) { return -1.0f; }, [&](float x, float y) {
 		float px = std::fmod(x, 64.0f), py = std::fmod(y, 64.0f);
 		float edge = std::min({px, py, 64 - px, 64 - py});
-		float bevel = edge < 2 ? 0.55f : edge < 4 ? 1.25f : 1.0f;
+		float bevel = edge < 1.5f ? 0.45f : edge < 3.5f ? (px < 32 && py < 32 ? 1.35f : 0.8f) : 1.0f;
 		float n = fractalNoise(x / 24, y / 24, seed, 3);
-		bool rivet = std::hypot(std::fmod(px + 56, 48.0f) - 4, std::fmod(py + 56, 48.0f) - 4) < 1.8f;
-		Rgba base = mix(rgba(95, 100, 112), rgba(120, 110, 95), n * 0.5f);
-		return shade(base, (rivet ? 0.6f : 1.0f) * bevel * (0.8f + 0.35f * n));
+		float cx = px < 32 ? 7 : 57, cy = py < 32 ? 7 : 57;
+		float rivet = std::hypot(px - cx, py - cy);
+		Rgba base = mix(rgba(96, 102, 116), rgba(126, 116, 100), n * 0.6f);
+		bool stripes = static_cast<int>(y / 64) % 3 == 1 && py > 24 && py < 40 && edge >= 3.5f;
+		if (stripes) base = std::fmod(x + py, 16.0f) < 8 ? rgba(220, 170, 40) : rgba(40, 38, 36);
+		float k = rivet < 2.2f ? (rivet < 1.2f ? 1.5f : 0.55f) : 1.0f;
+		return shade(base, k * bevel * (0.82f + 0.3f * n));
 	});
 	return c;
 }
@@ -177,46 +199,106 @@ Canvas rockPicture(int size, uint32_t seed) {
 	return c;
 }
 
-// A character from the waist up, facing right: colours and features come
-// from the name, so each character keeps one look in all its pictures.
-Canvas character(const std::string& name) {
+enum class Hair { Short, Long, Crop, Bun };
+enum class Extra { None, Cap, Goggles, Headset };
+
+struct Look {
+	Rgba skin, hair, suit, trim;
+	Hair hair_;
+	Extra extra;
+};
+
+// The known cast gets hand-picked looks; anyone else gets one from the name.
+Look lookFor(const std::string& name) {
+	if (name == "Varo") return {rgba(205, 160, 120), rgba(150, 150, 160), rgba(40, 60, 110), rgba(240, 200, 90), Hair::Crop, Extra::Cap};
+	if (name == "Pell") return {rgba(240, 205, 175), rgba(180, 90, 40), rgba(160, 105, 50), rgba(90, 90, 100), Hair::Short, Extra::Goggles};
+	if (name == "Juno") return {rgba(150, 105, 75), rgba(35, 28, 40), rgba(40, 110, 120), rgba(200, 230, 240), Hair::Long, Extra::Headset};
 	Random rnd(seedOf(name));
 	const Rgba skins[] = {rgba(240, 205, 175), rgba(205, 160, 120), rgba(150, 105, 75), rgba(95, 65, 45), rgba(225, 185, 150)};
-	const Rgba hairs[] = {rgba(40, 30, 25), rgba(120, 70, 35), rgba(210, 180, 110), rgba(150, 40, 30), rgba(190, 190, 200),
-		rgba(30, 30, 40)};
-	const Rgba suits[] = {rgba(50, 80, 140), rgba(120, 40, 40), rgba(60, 100, 70), rgba(90, 80, 110), rgba(150, 120, 60),
-		rgba(70, 70, 80)};
-	Rgba skin = skins[rnd.below(5)], hair = hairs[rnd.below(6)], suit = suits[rnd.below(6)];
-	bool helmet = rnd.below(3) == 0, longHair = rnd.below(2) == 0;
+	const Rgba hairs[] = {rgba(40, 30, 25), rgba(120, 70, 35), rgba(210, 180, 110), rgba(150, 40, 30), rgba(190, 190, 200)};
+	const Rgba suits[] = {rgba(50, 80, 140), rgba(120, 40, 40), rgba(60, 100, 70), rgba(90, 80, 110), rgba(70, 70, 80)};
+	Look l{skins[rnd.below(5)], hairs[rnd.below(5)], suits[rnd.below(5)], rgba(230, 200, 100), Hair::Short, Extra::None};
+	l.hair_ = static_cast<Hair>(rnd.below(4));
+	l.extra = static_cast<Extra>(rnd.below(4));
+	return l;
+}
+
+// A character from the waist up, facing right, lit from the upper left.
+Canvas character(const std::string& name) {
+	Look l = lookFor(name);
 	Canvas c(160, 240);
-	const Rgba line = rgba(25, 22, 30);
-	// Body and arms.
-	sdf::Polygon body({{30, 240}, {34, 150}, {55, 128}, {105, 128}, {126, 150}, {130, 240}});
-	c.fill([&](float x, float y) { return body(x, y) - 2; }, line);
-	c.paint(body, [&](float x, float) { return shade(suit, 1.2f - std::fabs(x - 70) / 120); });
-	c.fill(sdf::box(76, 150, 84, 240), shade(suit, 0.7f));
-	c.fill(sdf::circle(100, 170, 6), rgba(240, 210, 90));
-	c.fill(sdf::Polygon({{62, 128}, {80, 150}, {98, 128}}), shade(suit, 1.4f));
-	// Neck and head, turned a little to the right.
-	c.fill(sdf::box(70, 105, 92, 135, 4), shade(skin, 0.85f));
-	auto head = sdf::ellipse(84, 78, 30, 37);
-	c.fill([&](float x, float y) { return head(x, y) - 2; }, line);
-	c.paint(head, [&](float x, float y) { return shade(skin, 1.15f - std::hypot(x - 95, y - 65) / 120); });
-	c.fill(sdf::Polygon({{110, 76}, {121, 92}, {110, 95}}), shade(skin, 0.95f));
-	c.fill(sdf::ellipse(100, 73, 4.5f, 3.5f), rgba(250, 250, 250));
-	c.fill(sdf::circle(102, 73, 2.3f), rgba(40, 60, 90));
-	c.fill(sdf::segment({94, 64}, {107, 65}, 1.5f), shade(hair, 0.8f));
-	c.fill(sdf::segment({98, 103}, {109, 101}, 1.3f), rgba(150, 70, 70));
-	c.fill(sdf::ellipse(70, 80, 5, 8), shade(skin, 0.85f));
-	if (helmet) {
-		auto dome = [&](float x, float y) { return std::max(sdf::ellipse(82, 70, 35, 34)(x, y), y - 66); };
-		c.fill([&](float x, float y) { return dome(x, y) - 2; }, line);
-		c.paint(dome, [&](float x, float y) { return shade(rgba(200, 205, 215), 1.2f - (x + y) / 300); });
-		c.fill(sdf::box(48, 60, 118, 68, 3), shade(suit, 1.1f));
-	} else {
-		auto top = [&](float x, float y) { return std::max(sdf::ellipse(82, 66, 33, 30)(x, y), y - (longHair ? 120 : 70) + (x > 95 ? 40 : 0)); };
-		c.fill([&](float x, float y) { return top(x, y) - 1.5f; }, line);
-		c.paint(top, [&](float x, float y) { return shade(hair, 1.25f - (y - 36) / 100 - std::fabs(x - 80) / 200); });
+	const Rgba ink = rgba(25, 22, 30);
+	auto outlined = [&](const auto& shape, const auto& colour) {
+		c.fill([&](float x, float y) { return shape(x, y) - 1.8f; }, ink);
+		c.paint(shape, colour);
+	};
+	auto lit = [](const Rgba& base, float cx, float cy, float r) {
+		return [=](float x, float y) { return shade(base, 1.2f - 0.55f * std::min(1.0f, std::hypot(x - cx, y - cy) / r)); };
+	};
+	sdf::Polygon backHair({{56, 70}, {112, 60}, {108, 150}, {50, 160}});
+	auto head = sdf::ellipse(86, 80, 29, 36);
+	if (l.hair_ == Hair::Long) outlined(backHair, lit(l.hair, 60, 60, 120));
+	// Shoulders and jacket.
+	sdf::Polygon body({{22, 240}, {24, 168}, {38, 140}, {66, 126}, {106, 126}, {130, 140}, {140, 168}, {142, 240}});
+	outlined(body, lit(l.suit, 50, 130, 160));
+	c.fill(sdf::Polygon({{66, 126}, {86, 170}, {106, 126}, {98, 124}, {86, 146}, {74, 124}}), shade(l.suit, 0.65f));
+	c.fill(sdf::segment({86, 170}, {86, 240}, 1.2f), shade(l.suit, 0.6f));
+	c.fill(sdf::box(104, 176, 124, 182, 1.5f), l.trim);
+	c.fill(sdf::box(104, 186, 118, 192, 1.5f), l.trim);
+	c.fill(sdf::segment({30, 150}, {36, 200}, 1.2f), shade(l.suit, 0.7f));
+	c.fill(sdf::segment({134, 150}, {130, 200}, 1.2f), shade(l.suit, 0.7f));
+	// Neck and head.
+	c.fill(sdf::box(74, 104, 98, 136, 6), shade(l.skin, 0.8f));
+	outlined(head, lit(l.skin, 92, 66, 60));
+	c.fill(sdf::Polygon({{111, 78}, {121, 94}, {110, 97}}), shade(l.skin, 0.92f));
+	c.fill(sdf::ellipse(66, 84, 5, 8), shade(l.skin, 0.85f));
+	c.fill(sdf::ellipse(101, 76, 5, 3.6f), rgba(250, 250, 250));
+	c.fill(sdf::circle(103, 76, 2.5f), rgba(40, 60, 90));
+	c.fill(sdf::circle(103.5f, 76, 1.1f), rgba(10, 10, 15));
+	c.fill(sdf::segment({94, 67}, {108, 68}, 1.6f), shade(l.hair, 0.7f));
+	c.fill(sdf::segment({99, 104}, {109, 103}, 1.2f), rgba(150, 75, 70));
+	c.fill(sdf::ellipse(100, 92, 6, 3), rgba(l.skin.r, l.skin.g * 0.8f, l.skin.b * 0.8f, 50));
+	// Hair on top: down to a hairline that falls from the forehead to the nape.
+	auto hairline = [](float x, float front, float back) {
+		float t = std::clamp((98 - x) / 34, 0.0f, 1.0f);
+		return front + (back - front) * t * t * (3 - 2 * t);
+	};
+	bool crop = l.hair_ == Hair::Crop;
+	auto top = [&](float x, float y) {
+		float dome = sdf::ellipse(84, crop ? 74 : 72, crop ? 30.5f : 32, crop ? 31 : 31)(x, y);
+		return std::max(dome, y - hairline(x, crop ? 58 : 62, crop ? 88 : 100));
+	};
+	outlined(top, lit(l.hair, 70, 48, 60));
+	if (l.hair_ == Hair::Bun) outlined(sdf::circle(58, 54, 12), lit(l.hair, 55, 45, 20));
+	if (l.hair_ == Hair::Short)
+		for (int i = 0; i < 3; ++i)
+			c.fill(sdf::Polygon({{92.0f + i * 6, 58}, {100.0f + i * 5, 58}, {97.0f + i * 6, 68}}), shade(l.hair, 1.1f));
+	switch (l.extra) {
+	case Extra::Cap: {
+		sdf::Polygon brim({{74, 50}, {124, 52}, {126, 58}, {80, 58}});
+		auto crown = [](float x, float y) { return std::max(sdf::ellipse(84, 50, 32, 18)(x, y), y - 54); };
+		outlined(crown, lit(l.suit, 70, 36, 50));
+		outlined(brim, [](float, float) { return rgba(30, 30, 36); });
+		c.fill(sdf::box(56, 48, 114, 52), l.trim);
+		c.fill(sdf::circle(98, 42, 4), l.trim);
+		break;
+	}
+	case Extra::Goggles:
+		c.fill(sdf::box(54, 54, 116, 60, 2), rgba(60, 50, 40));
+		for (float x : {88.0f, 106.0f}) {
+			c.fill(sdf::circle(x, 54, 8), ink);
+			c.paint(sdf::circle(x, 54, 6.5f), lit(rgba(120, 200, 230), x - 2, 51, 8));
+		}
+		break;
+	case Extra::Headset:
+		c.fill([](float x, float y) { return std::max(sdf::ring(82, 80, 34, 2.5f)(x, y), std::max(y - 84, x - 90)); },
+				rgba(50, 55, 65));
+		c.fill(sdf::ellipse(66, 84, 7, 10), rgba(60, 65, 75));
+		c.fill(sdf::segment({68, 92}, {100, 108}, 1.5f), rgba(60, 65, 75));
+		c.fill(sdf::circle(101, 108, 3), rgba(200, 60, 60));
+		break;
+	case Extra::None:
+		break;
 	}
 	return c;
 }
@@ -251,11 +333,6 @@ void makeWallsAndJunk(Output& out, const Wanted& wanted) {
 
 void makeCharacters(Output& out, const Wanted& wanted) {
 	std::map<std::string, std::pair<std::string, std::string>> pictures = wanted.characters;
-	// Defaults for scenes still to be written: pics/characters/<name>_left.png
-	// faces left, <name>_right.png faces right.
-	for (const char* name : {"pilot", "commander", "engineer", "rival"})
-		for (const char* side : {"left", "right"})
-			pictures.emplace(std::string("pics/characters/") + name + "_" + side + ".png", std::make_pair(name, side));
 	for (const auto& [path, who] : pictures) {
 		if (out.has(path)) continue;
 		Canvas facingRight = character(who.first);

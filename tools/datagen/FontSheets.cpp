@@ -92,7 +92,7 @@ void makeFonts(Output& out, const std::string& fontFile) {
 	if (!TTF_WasInit() && TTF_Init() < 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
 	const SheetStyle sheets[] = {
 		{"pics/fonts/RedSystem20.bmp", "DejaVuSansMono-Bold.ttf", 20, rgba(255, 120, 100), rgba(200, 20, 20), true},
-		{"pics/fonts/BlueComic14.png", "DejaVuSans-Bold.ttf", 14, rgba(150, 210, 255), rgba(40, 110, 230), false},
+		{"pics/fonts/BlueComic14.png", "DejaVuSans-Bold.ttf", 14, rgba(70, 140, 235), rgba(20, 60, 170), false},
 		{"pics/fonts/BlackComic14.png", "DejaVuSans.ttf", 14, rgba(40, 40, 48), rgba(10, 10, 14), false},
 		{"pics/fonts/RedBodoni14.png", "DejaVuSerif-Bold.ttf", 14, rgba(255, 140, 120), rgba(210, 40, 30), false},
 		{"pics/fonts/GoldSans45.png", "DejaVuSans-Bold.ttf", 45, rgba(255, 245, 170), rgba(220, 140, 30), false},

@@ -87,3 +87,12 @@ void Output::copy(const std::string& path, const std::string& from) {
 bool Output::has(const std::string& path) const {
 	return written.count(path) > 0;
 }
+
+void Output::replaceManifest(const std::string& manifest) {
+	std::ifstream old(full(manifest));
+	for (std::string line; std::getline(old, line);)
+		if (!line.empty() && !has(line) && line.find("..") == std::string::npos) std::remove(full(line).c_str());
+	std::string list;
+	for (const std::string& f : written) list += f + "\n";
+	std::ofstream(full(manifest), std::ios::binary) << list;
+}

@@ -30,6 +30,10 @@ public:
 	std::string full(const std::string& path) const { return root + "/" + path; }
 	bool has(const std::string& path) const;
 	size_t count() const { return written.size(); }
+	// Removes the files that an earlier run listed in the manifest and this
+	// run did not write (pictures that the data no longer names), then
+	// lists this run's files in the manifest.
+	void replaceManifest(const std::string& manifest);
 
 private:
 	std::string root;

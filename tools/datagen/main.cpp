@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
 		makeFonts(out, std::string(dejaVuDir) + "DejaVuSans-Bold.ttf");
 		makeSounds(out);
 		makeMusic(out, work);
+		out.replaceManifest(".datagen-files");
 		printf("datagen: %zu files written below %s\n", out.count(), game.c_str());
 	} catch (const std::exception& e) {
 		fprintf(stderr, "datagen: %s\n", e.what());
