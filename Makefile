@@ -29,7 +29,7 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Contact sheets of every picture in the game folder: $(BUILD)/sheets/contact-NN.png
+# Contact sheets of every picture in the game folder: $(BUILD)/sheets/contact-NN.png and battle-scene.png
 sheets: build
 	$(BUILD)/tools/contactsheet/contactsheet $(BUILD)/game $(BUILD)/sheets
 

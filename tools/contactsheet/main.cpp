@@ -2,7 +2,8 @@
 // with its path under it, so that a person can judge the look of the data
 // set at a glance.
 //   contactsheet GAME_DIR OUT_DIR
-// writes OUT_DIR/contact-01.png and onwards. Small pictures are shown twice
+// writes OUT_DIR/contact-01.png and onwards, and OUT_DIR/battle-scene.png,
+// the battle pictures put together as in a battle. Small pictures are shown twice
 // their size, large ones shrunk; a checkerboard shows transparency.
 #include "Canvas.h"
 #include "Output.h"
@@ -14,6 +15,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -85,6 +87,92 @@ Canvas fontSample(const std::string& path) {
 	return c;
 }
 
+// A copy turned by `degrees` clockwise about its centre (bilinear), on a
+// canvas large enough to hold it.
+Canvas turned(const Canvas& c, float degrees) {
+	float a = degrees * 0.017453292f, ca = std::cos(a), sa = std::sin(a);
+	int size = static_cast<int>(std::ceil(std::hypot(c.width(), c.height()))) + 2;
+	Canvas out(size, size);
+	float cx = c.width() / 2.0f, cy = c.height() / 2.0f, oc = size / 2.0f;
+	for (int y = 0; y < size; ++y)
+		for (int x = 0; x < size; ++x) {
+			float dx = x + 0.5f - oc, dy = y + 0.5f - oc;
+			float u = ca * dx + sa * dy + cx - 0.5f, v = -sa * dx + ca * dy + cy - 0.5f;
+			int u0 = static_cast<int>(std::floor(u)), v0 = static_cast<int>(std::floor(v));
+			float fu = u - u0, fv = v - v0;
+			Rgba acc{};
+			float wsum = 0;
+			for (int k = 0; k < 4; ++k) {
+				int uu = u0 + (k & 1), vv = v0 + (k >> 1);
+				if (uu < 0 || vv < 0 || uu >= c.width() || vv >= c.height()) continue;
+				float w = ((k & 1) ? fu : 1 - fu) * ((k >> 1) ? fv : 1 - fv);
+				const Rgba& p = c.at(uu, vv);
+				acc.r += p.r * p.a * w;
+				acc.g += p.g * p.a * w;
+				acc.b += p.b * p.a * w;
+				acc.a += p.a * w;
+				wsum += w;
+			}
+			if (acc.a > 0) out.at(x, y) = Rgba{acc.r / acc.a, acc.g / acc.a, acc.b / acc.a, acc.a};
+		}
+	return out;
+}
+
+// Magenta detail areas in a team colour, as the battle shows them.
+Canvas tinted(Canvas c, const Rgba& team) {
+	c.each([&](int, int, Rgba& p) {
+		if (p.r > 254.5f && p.g < 0.5f && p.b > 254.5f) p = Rgba{team.r, team.g, team.b, p.a};
+	});
+	return c;
+}
+
+// Black as transparency, for the colour-keyed projectile pictures.
+Canvas keyedBlack(Canvas c) {
+	c.each([](int, int, Rgba& p) {
+		if (p.r + p.g + p.b < 0.5f) p.a = 0;
+	});
+	return c;
+}
+
+// A made-up battle moment over the tiled background: ships in team colours
+// at several headings, shots, power-ups, junk and explosions, so that the
+// pictures can be judged together as a player sees them.
+Canvas battleScene(const std::string& game) {
+	bool ok;
+	Canvas page(pageW, pageH);
+	Canvas bg = loadCanvas(game + "/pics/bg/back1.jpg", ok);
+	if (ok)
+		for (int y = 0; y < pageH; y += bg.height())
+			for (int x = 0; x < pageW; x += bg.width()) page.draw(bg, x, y);
+	auto put = [&](const Canvas& c, int cx, int cy) { page.draw(c, cx - c.width() / 2, cy - c.height() / 2); };
+	auto pic = [&](const std::string& rel) { return loadCanvas(game + "/pics/" + rel, ok); };
+	const char* ships[] = {"ships/ship01.png", "ships/ship02a.png", "ships/ship02b.png", "ships/ship02c.png",
+		"ships/ship02d.png", "ships/ship03a.png", "ships/ship03b.png", "ships/ship04.png", "ships/ship05a.png",
+		"ships/ship05b.png", "ships/ship06.png", "ships/drone01.png"};
+	const Rgba teams[] = {rgba(220, 40, 40), rgba(40, 120, 255), rgba(60, 220, 80), rgba(255, 200, 40)};
+	for (int i = 0; i < 12; ++i) {
+		int cx = 70 + (i % 6) * 130, cy = 110 + (i / 6) * 150;
+		float heading = i * 37.0f - 20;
+		Canvas ship = turned(tinted(pic(ships[i]), teams[i % 4]), heading);
+		put(ship, cx, cy);
+		float a = heading * 0.017453292f;
+		Canvas flame = turned(pic("boost1/3.png"), heading - 90);
+		put(flame, cx - static_cast<int>(30 * std::cos(a)), cy - static_cast<int>(30 * std::sin(a)));
+		Canvas shot = turned(keyedBlack(pic(i % 3 ? "projectiles/ShellCannonProj.png" : "projectiles/HomingMissileProj.png")), heading);
+		put(shot, cx + static_cast<int>(45 * std::cos(a)), cy + static_cast<int>(45 * std::sin(a)));
+	}
+	put(pic("exp1/9.png"), 400, 410);
+	put(pic("exp2/4.png"), 250, 400);
+	put(pic("exp6/4.png"), 560, 400);
+	put(pic("Asteroid2.png"), 100, 400);
+	put(pic("Asteroid1.png"), 700, 410);
+	put(pic("powerups/ppower.png"), 170, 440);
+	put(pic("powerups/pshield.png"), 640, 440);
+	put(turned(tinted(pic("turrets/turret01.png"), teams[0]), 200), 320, 440);
+	put(tinted(pic("shield.png"), teams[1]), 70 + 130, 110);
+	return page;
+}
+
 Canvas blankPage() {
 	Canvas page(pageW, pageH);
 	page.each([](int x, int y, Rgba& p) {
@@ -118,6 +206,7 @@ int main(int argc, char** argv) {
 		return key(a) < key(b);
 	});
 	Output out(argv[2]);
+	out.picture("battle-scene.png", battleScene(game), Store::Opaque);
 	Canvas page = blankPage();
 	int x = pad, y = pad, rowH = 0, pages = 0;
 	auto flush = [&]() {
