@@ -170,6 +170,10 @@ void makeResults(Output& out) {
 	Canvas c = space(800, 480, 606, look);
 	planet(c, 720, 420, 140, rgba(170, 150, 110), rgba(90, 70, 50), 4, -1, -1);
 	panel(c, 150, 30, 650, 440, rgba(225, 228, 235), rgba(60, 60, 80), 14);
+	// The game writes the figures from y 80 and the tallies from y 240 at x 200.
+	c.textCentred("MISSION REPORT", bold, 20, 400, 44, rgba(60, 70, 100));
+	c.fill(sdf::box(180, 70, 620, 72), rgba(60, 70, 100, 120));
+	c.fill(sdf::box(180, 230, 620, 232), rgba(60, 70, 100, 120));
 	c.textCentred("Return to go on", sans, 14, 400, 452, paleText);
 	out.picture("pics/victory.jpg", c, Store::Opaque);
 }
