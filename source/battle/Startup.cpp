@@ -213,7 +213,7 @@ int brantoraMain(int argc, char** argv)
 	timer.initDelay();
 	timer.setFps(50);
 	timer.setFont(&RS20Font);
-	setU32_Format();
+	setU32_Format(U32_Format);
 	if(music.size() > 1)
 		playMusic(music[1]);
 

@@ -88,7 +88,7 @@ void setResolution(int width, int height, bool fullscreen)
 	RGB_setFormat(nullptr);
 }
 
-void setU32_Format()
+SDL_PixelFormat* setU32_Format(SDL_PixelFormat& format)
 {
 	SDL_PixelFormat f;
 	f.palette = nullptr;
@@ -105,7 +105,8 @@ void setU32_Format()
 	f.Ashift = 24;
 	f.colorkey = 0;
 	f.alpha = 255;
-	U32_Format = f;
+	format = f;
+	return &format;
 }
 
 void RGB_setSurface(SDL_Surface* surface)

@@ -18,8 +18,9 @@ extern SDL_PixelFormat* RGB_format;
 bool initSDL(int width, int height, unsigned flags);
 // Sets a new 32-bit video mode; the mapping format follows the new screen.
 void setResolution(int width, int height, bool fullscreen);
-// Fills U32_Format.
-void setU32_Format();
+// Fills format with the fixed 32-bit RGBA layout of U32_Format and returns
+// its address. Start-up fills U32_Format itself.
+SDL_PixelFormat* setU32_Format(SDL_PixelFormat& format = U32_Format);
 
 // The colour format every colour of the game is mapped through. A pointer
 // returned by RGB_getFormat keeps describing the format it described when it

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -41,6 +42,15 @@ TEST_F(Video, U32FormatIsRgbaWithRedInTheLowByte)
 	EXPECT_EQ(U32_Format.Ashift, 24);
 	EXPECT_EQ(U32_Format.alpha, 255);
 	EXPECT_EQ(SDL_MapRGBA(&U32_Format, 1, 2, 3, 4), 0x04030201u);
+
+	// Any record can be filled with the same layout; its address comes back.
+	SDL_PixelFormat other;
+	std::memset(&other, 0x5a, sizeof(other));
+	EXPECT_EQ(setU32_Format(other), &other);
+	EXPECT_EQ(other.palette, nullptr);
+	EXPECT_EQ(other.Rloss + other.Gloss + other.Bloss + other.Aloss, 0);
+	EXPECT_EQ(other.colorkey, 0u);
+	EXPECT_EQ(SDL_MapRGBA(&other, 1, 2, 3, 4), 0x04030201u);
 }
 
 TEST_F(Video, MappingFormatFollowsTheScreenAndRestoresByValue)
