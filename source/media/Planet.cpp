@@ -6,6 +6,7 @@
 #include "media/SurfaceLock.h"
 #include "media/Video.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -24,14 +25,15 @@ Uint32 mixColours(const Uint8* a, const Uint8* b, float t)
 	return SDL_MapRGBA(&U32_Format, mixed[0], mixed[1], mixed[2], mixed[3]);
 }
 
-// A size x size picture in U32_Format of one colour pair over fresh clouds.
-SDL_Surface* makeLayer(int size, Uint32 ca, Uint32 cb)
+// A w x h picture in U32_Format of one colour pair over fresh clouds from a
+// noiseW x noiseH noise map.
+SDL_Surface* makeLayer(int w, int h, int noiseW, int noiseH, Uint32 ca, Uint32 cb)
 {
-	std::vector<float> noise(NoiseSize * NoiseSize), cloud(size_t(size) * size);
-	mapNoise(noise.data(), NoiseSize, NoiseSize);
-	overlapOctaves(cloud.data(), noise.data(), size, size, NoiseSize, NoiseSize);
-	expFilter(cloud.data(), size, size);
-	SDL_Surface* layer = QLO_CreateSurface32(SDL_SWSURFACE, Uint16(size), Uint16(size));
+	std::vector<float> noise(size_t(noiseW) * noiseH), cloud(size_t(w) * h);
+	mapNoise(noise.data(), noiseW, noiseH);
+	overlapOctaves(cloud.data(), noise.data(), w, h, noiseW, noiseH);
+	expFilter(cloud.data(), w, h);
+	SDL_Surface* layer = QLO_CreateSurface32(SDL_SWSURFACE, Uint16(w), Uint16(h));
 	if (!layer)
 		return nullptr;
 	SDL_SetAlpha(layer, 0, 255);
@@ -39,12 +41,49 @@ SDL_Surface* makeLayer(int size, Uint32 ca, Uint32 cb)
 	SDL_GetRGBA(ca, &U32_Format, &a[0], &a[1], &a[2], &a[3]);
 	SDL_GetRGBA(cb, &U32_Format, &b[0], &b[1], &b[2], &b[3]);
 	SurfaceLock lock(layer);
-	for (int j = 0; j < size; ++j) {
+	for (int j = 0; j < h; ++j) {
 		Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(layer->pixels) + j * layer->pitch);
-		for (int i = 0; i < size; ++i)
-			row[i] = mixColours(a, b, cloud[size_t(j) * size + i] / 255);
+		for (int i = 0; i < w; ++i)
+			row[i] = mixColours(a, b, cloud[size_t(j) * w + i] / 255);
 	}
 	return layer;
+}
+
+// The layer of (c1a, c1b) laid by its alpha over the opaque layer of
+// (c2a, c2b): one w x h picture in U32_Format, or NULL.
+SDL_Surface* makeLayers(int w, int h, int noiseW, int noiseH, Uint32 c1a, Uint32 c1b, Uint32 c2a, Uint32 c2b)
+{
+	SDL_Surface* clouds = makeLayer(w, h, noiseW, noiseH, c1a, c1b);
+	SDL_Surface* picture = makeLayer(w, h, noiseW, noiseH, c2a, c2b);
+	if (clouds && picture) {
+		SDL_SetAlpha(clouds, SDL_SRCALPHA, 255);
+		SDL_BlitSurface(clouds, nullptr, picture, nullptr);
+	} else {
+		SDL_FreeSurface(picture);
+		picture = nullptr;
+	}
+	SDL_FreeSurface(clouds);
+	return picture;
+}
+
+// A copy of s in which the pixels of each row, taken from both ends toward
+// the middle, are moved to column target(x, y); pixels that nothing reaches
+// keep their place and the later of two arrivals wins. Frees s.
+template <class Target>
+SDL_Surface* moveAlongRows(SDL_Surface* s, Target target)
+{
+	if (!s)
+		return nullptr;
+	SDL_Surface* moved = SDL_ConvertSurface(s, s->format, s->flags);
+	if (moved) {
+		const int w = s->w;
+		for (int y = 0; y < s->h; ++y)
+			for (int j = 0; j < w / 2.0f; ++j)
+				for (int x : {j, w - 1 - j})
+					QLO_Pixel(moved, Sint16(target(x, y)), Sint16(y), QLO_GetPixel(s, Sint16(x), Sint16(y)));
+	}
+	SDL_FreeSurface(s);
+	return moved;
 }
 
 // Four random channels drawn in the order R, G, B, A (A fixed when opaque).
@@ -138,24 +177,23 @@ SDL_Surface* sphereWrap2d(SDL_Surface* s, float R)
 {
 	if (!s)
 		return nullptr;
-	SDL_Surface* wrapped = SDL_ConvertSurface(s, s->format, s->flags);
-	if (!wrapped) {
-		SDL_FreeSurface(s);
-		return nullptr;
-	}
 	const int w = s->w, h = s->h;
 	const float halfW = w / 2.0f, halfH = h / 2.0f;
-	for (int y = 0; y < h; ++y) {
-		const float bend = 0.5f * std::sin(Pi * (y - halfH - R) / (2 * R));
-		for (int j = 0; j < halfW; ++j)
-			for (int x : {j, w - 1 - j}) {
-				const float a = halfW + 0.4f * R * std::sin(Pi * x / w + 4.712389f);
-				const float b = (halfW - x) * bend;
-				QLO_Pixel(wrapped, Sint16(int(a + b + 0.5f)), Sint16(y), QLO_GetPixel(s, Sint16(x), Sint16(y)));
-			}
-	}
-	SDL_FreeSurface(s);
-	return wrapped;
+	std::vector<float> bend(static_cast<size_t>(h));
+	for (int y = 0; y < h; ++y)
+		bend[size_t(y)] = 0.5f * std::sin(Pi * (y - halfH - R) / (2 * R));
+	return moveAlongRows(s, [&](int x, int y) {
+		const float a = halfW + 0.4f * R * std::sin(Pi * x / w + 4.712389f);
+		return int(a + (halfW - x) * bend[size_t(y)] + 0.5f);
+	});
+}
+
+SDL_Surface* sphereWrap1d(SDL_Surface* s, float R)
+{
+	if (!s)
+		return nullptr;
+	const int w = s->w;
+	return moveAlongRows(s, [w, R](int x, int) { return int(w / 2.0f - std::sin(Pi * x / w + Pi / 2) * R + 0.5f); });
 }
 
 SDL_Surface* circleCutout(SDL_Surface* s, float R)
@@ -173,19 +211,7 @@ SDL_Surface* circleCutout(SDL_Surface* s, float R)
 
 SDL_Surface* makePlanetPic(int r, float angle, Uint32 c1a, Uint32 c1b, Uint32 c2a, Uint32 c2b)
 {
-	const int size = 2 * r;
-	SDL_Surface* clouds = makeLayer(size, c1a, c1b);
-	SDL_Surface* picture = makeLayer(size, c2a, c2b);
-	if (!clouds || !picture) {
-		SDL_FreeSurface(clouds);
-		SDL_FreeSurface(picture);
-		return nullptr;
-	}
-	// The first layer's clouds lie over the opaque second layer by their alpha.
-	SDL_SetAlpha(clouds, SDL_SRCALPHA, 255);
-	SDL_BlitSurface(clouds, nullptr, picture, nullptr);
-	SDL_FreeSurface(clouds);
-
+	SDL_Surface* picture = makeLayers(2 * r, 2 * r, NoiseSize, NoiseSize, c1a, c1b, c2a, c2b);
 	picture = circleCutout(sphereWrap2d(picture, r / 2.0f), r / 2.3f);
 	if (!picture)
 		return nullptr;
@@ -222,4 +248,33 @@ SDL_Surface* randPlanetPic()
 	const Uint32 c2a = randomColour(true);
 	const Uint32 c2b = randomColour(true);
 	return makePlanetPic(r, angle, c1a, c1b, c2a, c2b);
+}
+
+SDL_Surface* makePlanetSurfacePic(int w, int h, Uint32 c1a, Uint32 c1b, Uint32 c2a, Uint32 c2b)
+{
+	if (w <= 0 || h <= 0)
+		return nullptr;
+	// The clouds are made at a sixth of the size, scaled up six times with
+	// smoothing (which fades the outer three pixels) and copied from (2, 2).
+	// A sixth rounded to the nearest would leave the last columns or rows of
+	// the texture bare or faded, so it is rounded up to cover the copied area
+	// plus the fade: a sixth of size + 2 + 3.
+	auto cloudSize = [](int size) { return (size + 5 + 5) / 6; };
+	const int cloudW = cloudSize(w), cloudH = cloudSize(h);
+	SDL_Surface* small = makeLayers(cloudW, cloudH, std::max(cloudW / 4, 1), std::max(cloudH / 4, 1),
+		c1a, c1b, c2a, c2b);
+	if (!small)
+		return nullptr;
+	SDL_Surface* scaled = QLO_ScaleAA(small, 6, 6);
+	SDL_FreeSurface(small);
+	SDL_Surface* texture = scaled ? QLO_CreateSurface32(SDL_SWSURFACE, Uint16(w), Uint16(h)) : nullptr;
+	if (texture) {
+		// A plain copy: the scaled picture's pixels, alpha included.
+		SDL_SetAlpha(scaled, 0, 255);
+		SDL_Rect from = QLO_MakeRect(2, 2, Uint16(w), Uint16(h));
+		SDL_BlitSurface(scaled, &from, texture, nullptr);
+		QLO_RectFilledBlend(texture, 0, 0, Sint16(w - 1), Sint16(h - 1), SDL_MapRGB(texture->format, 64, 64, 64), 100);
+	}
+	SDL_FreeSurface(scaled);
+	return texture;
 }

@@ -31,6 +31,13 @@ void expFilter(float* map, int w, int h);
 SDL_Surface* sphereWrap2d(SDL_Surface* s, float R);
 // Clears every pixel of s at R or more from its centre to 0; returns s.
 SDL_Surface* circleCutout(SDL_Surface* s, float R);
+// A copy of s with each row squeezed toward the middle as if seen round a
+// cylinder of radius R: column x moves to w/2 - cos(pi x / w) R. Frees s.
+SDL_Surface* sphereWrap1d(SDL_Surface* s, float R);
+// A new w x h cloud texture in U32_Format from the colour pairs (c1a, c1b)
+// and (c2a, c2b), made at a sixth of the size, scaled up and dimmed by grey;
+// NULL for an empty size. The caller frees it.
+SDL_Surface* makePlanetSurfacePic(int w, int h, Uint32 c1a, Uint32 c1b, Uint32 c2a, Uint32 c2b);
 float sqdistance(float x1, float y1, float x2, float y2);
 
 #endif

@@ -72,6 +72,21 @@ const char* getColorName(Uint32)
 	return "No color";
 }
 
+void printColor(const SDL_PixelFormat* format, Uint32 pixel)
+{
+	if (!format)
+		return;
+	auto component = [pixel](Uint32 mask, Uint8 shift) { return int((pixel & mask) >> shift); };
+	printf("r=%d, g=%d, b=%d, a=%d", component(format->Rmask, format->Rshift),
+		component(format->Gmask, format->Gshift), component(format->Bmask, format->Bshift),
+		component(format->Amask, format->Ashift));
+}
+
+SDL_Rect makeRect(int x, int y, int w, int h)
+{
+	return Typerra::makeRect(Sint16(x), Sint16(y), Uint16(w), Uint16(h));
+}
+
 namespace {
 
 // Draws the text word by word from row 0: each line takes words while it fits

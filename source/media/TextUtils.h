@@ -23,6 +23,13 @@ char* wrapText(Typerra& font, const char* text, int width);
 // A display name of a colour: "No color" for every value.
 const char* getColorName(Uint32 colour);
 
+// Prints the pixel's components in the format as "r=.., g=.., b=.., a=.."
+// (no line end) to standard output; nothing for a NULL format.
+void printColor(const SDL_PixelFormat* format, Uint32 pixel);
+
+// The rectangle {x, y, w, h}, each cut to 16 bits.
+SDL_Rect makeRect(int x, int y, int w, int h);
+
 // A new w x h surface (display format with alpha, transparent where nothing
 // is drawn) with the text laid out on it word by word, one font line after
 // another. NULL for a NULL font or text or an empty size.

@@ -131,6 +131,80 @@ Uint32 Typerra::getPixel(SDL_Surface* s, int x, int y)
 	}
 }
 
+namespace {
+
+// Writes a raw pixel value at 1, 2, 3 (byte by byte through the colour shifts)
+// or 4 bytes per pixel; the caller locks the surface.
+void putPixel(SDL_Surface* s, int x, int y, Uint32 value)
+{
+	const int bpp = s->format->BytesPerPixel;
+	Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bpp;
+	switch (bpp) {
+	case 1:
+		*p = Uint8(value);
+		break;
+	case 2:
+		*reinterpret_cast<Uint16*>(p) = Uint16(value);
+		break;
+	case 3: {
+		Uint8 r, g, b;
+		SDL_GetRGB(value, s->format, &r, &g, &b);
+		p[s->format->Rshift / 8] = r;
+		p[s->format->Gshift / 8] = g;
+		p[s->format->Bshift / 8] = b;
+		break;
+	}
+	default:
+		*reinterpret_cast<Uint32*>(p) = value;
+	}
+}
+
+// One channel of the gradient at t, truncated into 0..255.
+Uint8 gradientChannel(Uint8 top, Uint8 bottom, float t)
+{
+	const float v = top * (1 - t) + bottom * t;
+	return v <= 0 ? 0 : (v >= 255 ? 255 : Uint8(v));
+}
+
+} // namespace
+
+SDL_Surface* Typerra::verticalGradient(SDL_Surface* s, Uint32 top, Uint32 bottom, int heightAdjust)
+{
+	if (!s)
+		return nullptr;
+	SDL_PixelFormat* f = s->format;
+	Uint8 tr, tg, tb, br, bg, bb;
+	SDL_GetRGB(top, f, &tr, &tg, &tb);
+	SDL_GetRGB(bottom, f, &br, &bg, &bb);
+	const bool perPixelAlpha = (s->flags & SDL_SRCALPHA) != 0;
+	const Uint32 marker = SDL_MapRGBA(f, 255, 0, 255, 255);
+	// A sheet as tall as the adjustment gets the top colour throughout.
+	const int span = s->h - heightAdjust;
+	SurfaceLock lock(s);
+	if (!lock.ok())
+		return s;
+	for (int y = 0; y < s->h; ++y) {
+		const float t = span ? float(y - 2) / float(span) : 0.0f;
+		const Uint8 r = gradientChannel(tr, br, t), g = gradientChannel(tg, bg, t), b = gradientChannel(tb, bb, t);
+		for (int x = 0; x < s->w; ++x) {
+			const Uint32 pixel = getPixel(s, x, y);
+			if (pixel == marker || (!perPixelAlpha && pixel == f->colorkey))
+				continue;
+			Uint8 pr, pg, pb, alpha = 255;
+			if (perPixelAlpha)
+				SDL_GetRGBA(pixel, f, &pr, &pg, &pb, &alpha);
+			Uint32 value = SDL_MapRGBA(f, r, g, b, alpha);
+			// The new colour must not turn into the colour key or a marker.
+			if (!perPixelAlpha && value == f->colorkey)
+				value = value ? value - 1 : 1;
+			if (value == SDL_MapRGBA(f, 255, 0, 255, alpha))
+				--value;
+			putPixel(s, x, y, value);
+		}
+	}
+	return s;
+}
+
 bool Typerra::rowHasInk(int row, int x0, int x1, Uint32 background) const
 {
 	for (int x = x0; x < x1; ++x)
@@ -577,9 +651,8 @@ SDL_Rect Typerra::drawPos(int x, int y, PosCallback callback, const char* fmt, .
 	return drawToSurfacePos(x, y, callback);
 }
 
-SDL_Rect Typerra::drawToSurfacePos(int x, int y, PosCallback callback) const
+void Typerra::describeTo(AnimData& d, int x, int y) const
 {
-	AnimData& d = data;
 	d.font = this;
 	d.dest = dest;
 	d.sheet = surface;
@@ -588,13 +661,33 @@ SDL_Rect Typerra::drawToSurfacePos(int x, int y, PosCallback callback) const
 	d.charPos = charPos;
 	d.charWidth = charWidth;
 	d.maxPos = maxPos;
+	d.startX = x;
+	d.startY = y;
+}
+
+SDL_Rect Typerra::drawAll(int x, int y, PosCallback callback, const char* fmt, ...) const
+{
+	va_list args;
+	va_start(args, fmt);
+	const bool formatted = format(fmt, args);
+	va_end(args);
+	if (!formatted)
+		return makeRect(Sint16(x), Sint16(y), 0, 0);
+	describeTo(data, x, y);
+	if (callback)
+		callback(x, y, data);
+	return data.dirtyRect;
+}
+
+SDL_Rect Typerra::drawToSurfacePos(int x, int y, PosCallback callback) const
+{
+	AnimData& d = data;
+	describeTo(d, x, y);
 	d.dirtyRect = makeRect(Sint16(x), Sint16(y), 0, 0);
 	d.index = -1;
 	d.letterNum = 0;
 	d.wordNum = 1;
 	d.lineNum = 1;
-	d.startX = x;
-	d.startY = y;
 	if (!buffer || !surface || !dest)
 		return d.dirtyRect;
 	int penX = x, penY = y;
@@ -635,4 +728,19 @@ std::list<std::string> explode(const std::string& s, char c)
 	}
 	pieces.push_back(s.substr(start));
 	return pieces;
+}
+
+int getIndexPastWidth(const char* text, int width, const int* widths)
+{
+	if (!text || !widths)
+		return 0;
+	int sum = 0;
+	for (int i = 0; text[i]; ++i) {
+		const int g = text[i] == ' ' ? 0 : Typerra::glyphIndex(static_cast<unsigned char>(text[i]));
+		if (g >= 0)
+			sum += widths[g];
+		if (sum >= width)
+			return i;
+	}
+	return 0;
 }

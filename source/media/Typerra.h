@@ -112,6 +112,10 @@ public:
 	SDL_Rect drawRect(const SDL_Rect& rect, const char* fmt, ...) const TYPERRA_PRINTF(3, 4);
 	SDL_Rect drawPos(int x, int y, PosCallback callback, const char* fmt, ...) const TYPERRA_PRINTF(5, 6);
 	SDL_Rect drawToSurfacePos(int x, int y, PosCallback callback) const;
+	// Formats, then hands the callback the start position and this font's
+	// description once; draws nothing and returns the dirty rectangle of the
+	// previous drawing call as it was.
+	SDL_Rect drawAll(int x, int y, PosCallback callback, const char* fmt, ...) const TYPERRA_PRINTF(5, 6);
 
 	static void setAnimData(void* value) { data.userVar = value; }
 	static SDL_Rect makeRect(Sint16 x, Sint16 y, Uint16 w, Uint16 h);
@@ -120,8 +124,13 @@ public:
 	static Uint32 getPixel(SDL_Surface* s, int x, int y);
 	// The glyph of a character, or -1 for characters without one.
 	static int glyphIndex(unsigned char c);
+	// Recolours a sheet's glyphs from top (row 2) to bottom (row H - heightAdjust),
+	// keeping the colour key, the markers and per-pixel alpha; returns s.
+	static SDL_Surface* verticalGradient(SDL_Surface* s, Uint32 top, Uint32 bottom, int heightAdjust);
 
 private:
+	// Describes this font in the shared record for a position callback.
+	void describeTo(AnimData& d, int x, int y) const;
 	// Formats into the shared buffer (truncating); false for a NULL format.
 	static bool format(const char* fmt, va_list args) TYPERRA_PRINTF(1, 0);
 	SDL_Rect drawAligned(int x, int y, int alignDivisor, const char* fmt, va_list args) const
@@ -148,5 +157,10 @@ private:
 
 // The pieces of s between the occurrences of c (n occurrences, n + 1 pieces).
 std::list<std::string> explode(const std::string& s, char c);
+
+// The position of the first character of text at which the running sum of
+// the glyph widths (a space counting as glyph 0, other characters without a
+// glyph as 0) reaches width; 0 when it never does.
+int getIndexPastWidth(const char* text, int width, const int* widths);
 
 #endif

@@ -147,3 +147,58 @@ TEST_F(Planet, CutoutAndSphereWrapKeepTheSize)
 	SDL_FreeSurface(s);
 	EXPECT_FLOAT_EQ(sqdistance(1, 2, 4, 6), 25);
 }
+
+TEST_F(Planet, RowWrapSqueezesColumnsTowardTheMiddle)
+{
+	// Ten columns numbered 1 to 10, R = 3: column x goes to
+	// trunc(5 - cos(pi x / 10) * 3 + 0.5). Columns 0 and 1 both land on 2 (the
+	// later wins); nothing reaches 0, 1 and 9, which keep the copied content.
+	SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 10, 2, 32, 0xff, 0xff00, 0xff0000, 0xff000000);
+	for (int y = 0; y < 2; ++y)
+		for (int x = 0; x < 10; ++x)
+			*reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4) = Uint32(x + 1);
+	s = sphereWrap1d(s, 3);
+	ASSERT_NE(s, nullptr);
+	const Uint32 expected[10] = {1, 2, 2, 4, 5, 6, 7, 8, 10, 10};
+	for (int y = 0; y < 2; ++y)
+		for (int x = 0; x < 10; ++x)
+			EXPECT_EQ(pixelAt(s, x, y), expected[x]) << x << "," << y;
+	SDL_FreeSurface(s);
+	EXPECT_EQ(sphereWrap1d(nullptr, 3), nullptr);
+}
+
+TEST_F(Planet, SurfaceTextureIsCoveredAndDimmed)
+{
+	const Uint32 c1a = SDL_MapRGBA(&U32_Format, 255, 255, 255, 200), c1b = SDL_MapRGBA(&U32_Format, 0, 0, 0, 30);
+	const Uint32 c2a = SDL_MapRGBA(&U32_Format, 255, 0, 0, 255), c2b = SDL_MapRGBA(&U32_Format, 0, 0, 255, 255);
+	// Sizes that are and are not multiples of six, down to a single pixel.
+	for (auto size : {std::pair<int, int>{60, 36}, {64, 7}, {1, 1}, {13, 2}}) {
+		SCOPED_TRACE(testing::Message() << size.first << "x" << size.second);
+		srand(5);
+		SDL_Surface* a = makePlanetSurfacePic(size.first, size.second, c1a, c1b, c2a, c2b);
+		srand(5);
+		SDL_Surface* b = makePlanetSurfacePic(size.first, size.second, c1a, c1b, c2a, c2b);
+		ASSERT_NE(a, nullptr);
+		ASSERT_NE(b, nullptr);
+		EXPECT_EQ(a->w, size.first);
+		EXPECT_EQ(a->h, size.second);
+		EXPECT_EQ(a->format->BitsPerPixel, 32);
+		EXPECT_TRUE(samePixels(a, b));
+		// Grey at alpha 100 over every pixel keeps each channel between
+		// 64 * 100 / 255 and 255 - 191 * 100 / 255; a pixel the clouds did not
+		// reach, or reached only with their faded edge, is far from opaque.
+		for (int y = 0; y < a->h; ++y)
+			for (int x = 0; x < a->w; ++x) {
+				Uint8 c[4];
+				SDL_GetRGBA(pixelAt(a, x, y), a->format, &c[0], &c[1], &c[2], &c[3]);
+				for (int k = 0; k < 3; ++k) {
+					ASSERT_GE(c[k], 24) << x << "," << y;
+					ASSERT_LE(c[k], 181) << x << "," << y;
+				}
+				ASSERT_GE(c[3], 200) << x << "," << y;
+			}
+		SDL_FreeSurface(a);
+		SDL_FreeSurface(b);
+	}
+	EXPECT_EQ(makePlanetSurfacePic(0, 10, c1a, c1b, c2a, c2b), nullptr);
+}

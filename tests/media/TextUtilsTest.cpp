@@ -67,6 +67,25 @@ TEST(TextUtils, StringCopiesAndFormatting)
 	EXPECT_STREQ(getColorName(0xff0000), "No color");
 }
 
+TEST(TextUtils, PrintColorAndMakeRect)
+{
+	SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 32, 0xff0000, 0xff00, 0xff, 0xff000000);
+	SDL_Surface* opaque = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 32, 0xff, 0xff00, 0xff0000, 0);
+	testing::internal::CaptureStdout();
+	printColor(s->format, 0x80112233);
+	printColor(nullptr, 0x80112233);
+	printColor(opaque->format, 0x80112233);
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "r=17, g=34, b=51, a=128r=51, g=34, b=17, a=0");
+	SDL_FreeSurface(s);
+	SDL_FreeSurface(opaque);
+
+	const SDL_Rect r = makeRect(70000, -1, 65537, -2);
+	EXPECT_EQ(r.x, 4464);
+	EXPECT_EQ(r.y, -1);
+	EXPECT_EQ(r.w, 1);
+	EXPECT_EQ(r.h, 65534);
+}
+
 class TextBox : public DummyScreenTest {};
 
 TEST_F(TextBox, LaysWordsOutInRowsOnATransparentSurface)

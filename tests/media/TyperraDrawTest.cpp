@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,50 @@ TEST_F(TyperraDraw, PositionCallbackSeesEveryGlyph)
 	font.drawPos(0, 0, nullptr, "x");
 	EXPECT_EQ(Typerra::data.userVar, &marker);
 	expectRect(font.drawPos(4, 5, record, nullptr), 4, 5, 0, 0);
+}
+
+TEST_F(TyperraDraw, DrawAllCallsBackOnceAndDrawsNothing)
+{
+	const SDL_Rect before = font.draw(10, 20, "a");
+	SDL_FillRect(dest, nullptr, 0);
+	seen.clear();
+	expectRect(font.drawAll(30, 40, record, "%s%d", "xy", 7), before.x, before.y, before.w, before.h);
+	ASSERT_EQ(seen.size(), 1u);
+	EXPECT_EQ(seen[0].x, 30);
+	EXPECT_EQ(seen[0].y, 40);
+	EXPECT_EQ(Typerra::data.font, &font);
+	EXPECT_STREQ(Typerra::data.text, "xy7");
+	for (int y = 0; y < dest->h; ++y)
+		ASSERT_EQ(rowText(y), "") << y;
+
+	expectRect(font.drawAll(1, 2, nullptr, "x"), before.x, before.y, before.w, before.h);
+	seen.clear();
+	expectRect(font.drawAll(4, 5, record, nullptr), 4, 5, 0, 0);
+	EXPECT_TRUE(seen.empty());
+}
+
+TEST(TyperraWidths, IndexWhereTheRunningWidthIsReached)
+{
+	// Letters 5 wide; glyph 0 ('!', also the space) 3.
+	int widths[Typerra::GlyphSlots];
+	std::fill(std::begin(widths), std::end(widths), 5);
+	widths[0] = 3;
+	struct Case {
+		const char* text;
+		int width, index;
+	} cases[] = {
+		{"abc", 10, 1},     // exactly reached at 'b'
+		{"abc", 11, 2},
+		{"a bc", 8, 1},     // the space counts as glyph 0
+		{"!!a", 6, 1},
+		{"a\x01" "b", 10, 2}, // a character without a glyph adds nothing
+		{"abc", 16, 0},     // never reached
+		{"", 1, 0},
+		{nullptr, 1, 0},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(getIndexPastWidth(c.text, c.width, widths), c.index) << (c.text ? c.text : "NULL") << " / " << c.width;
+	EXPECT_EQ(getIndexPastWidth("abc", 5, nullptr), 0);
 }
 
 TEST(TyperraRects, UnionHoldsBoth)

@@ -402,3 +402,54 @@ TEST_F(TyperraTrueType, FailuresAreReportedNotDereferenced)
 	EXPECT_GT(f.getWidth("W"), 0);
 	f.freeSurface();
 }
+
+TEST(TyperraGradient, RecoloursGlyphsFromTopToBottom)
+{
+	// 3 x 12 without alpha, colour key 0: column 0 is the key, column 1 ink,
+	// column 2 a magenta marker in row 0 and ink below. t = (y - 2) / 8.
+	SDL_Surface* s = makeTestSurface(3, 12);
+	SDL_SetColorKey(s, SDL_SRCCOLORKEY, 0);
+	for (int y = 0; y < 12; ++y) {
+		setTestPixel(s, 1, y, 0x123456);
+		setTestPixel(s, 2, y, y ? 0x654321 : 0xff00ff);
+	}
+	EXPECT_EQ(Typerra::verticalGradient(s, 0xc80000, 0x000064, 4), s);
+	struct Row {
+		int y;
+		Uint32 colour;
+	} rows[] = {
+		{0, 0xfa0000}, // t = -0.25: red 250, blue clamped to 0
+		{2, 0xc80000},
+		{4, 0x960019},
+		{10, 0x000064},
+		{11, 0x000070}, // t = 1.125: red clamped to 0, blue 112
+	};
+	for (const Row& r : rows) {
+		EXPECT_EQ(testPixel(s, 0, r.y), 0u) << r.y;
+		EXPECT_EQ(testPixel(s, 1, r.y), r.colour) << r.y;
+	}
+	EXPECT_EQ(testPixel(s, 2, 0), 0xff00ffu);
+	EXPECT_EQ(testPixel(s, 2, 5), testPixel(s, 1, 5));
+
+	// Neither the key nor a marker colour is ever written.
+	Typerra::verticalGradient(s, 0, 0, 4);
+	EXPECT_EQ(testPixel(s, 1, 4), 1u);
+	Typerra::verticalGradient(s, 0xff00ff, 0xff00ff, 4);
+	EXPECT_EQ(testPixel(s, 1, 4), 0xff00feu);
+	EXPECT_EQ(testPixel(s, 2, 0), 0xff00ffu);
+	// A sheet as tall as the adjustment takes the top colour everywhere.
+	Typerra::verticalGradient(s, 0x102030, 0x405060, 12);
+	EXPECT_EQ(testPixel(s, 1, 11), 0x102030u);
+	SDL_FreeSurface(s);
+
+	// With per-pixel alpha every pixel keeps its own alpha, key or not.
+	SDL_Surface* a = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 2, 32, 0xff0000, 0xff00, 0xff, 0xff000000);
+	ASSERT_TRUE(a->flags & SDL_SRCALPHA);
+	setTestPixel(a, 0, 0, 0);
+	setTestPixel(a, 0, 1, 0x4d123456);
+	Typerra::verticalGradient(a, 0x0000ff, 0x0000ff, 0);
+	EXPECT_EQ(testPixel(a, 0, 0), 0x000000ffu);
+	EXPECT_EQ(testPixel(a, 0, 1), 0x4d0000ffu);
+	SDL_FreeSurface(a);
+	EXPECT_EQ(Typerra::verticalGradient(nullptr, 0, 0, 0), nullptr);
+}
