@@ -14,12 +14,12 @@ std::vector<int> values(2000, 1);
 void ListWalk(benchmark::State& state)
 {
 	List<int*> list;
-	for(int& v : values)
+	for (int& v : values)
 		list.add(&v);
-	for(auto _ : state) {
+	for (auto _ : state) {
 		long sum = 0;
 		list.reset();
-		while(list.ready())
+		while (list.ready())
 			sum += *list.iterate();
 		benchmark::DoNotOptimize(sum);
 	}
@@ -29,11 +29,11 @@ BENCHMARK(ListWalk);
 void StdListWalk(benchmark::State& state)
 {
 	std::list<int*> list;
-	for(int& v : values)
+	for (int& v : values)
 		list.push_back(&v);
-	for(auto _ : state) {
+	for (auto _ : state) {
 		long sum = 0;
-		for(int* p : list)
+		for (int* p : list)
 			sum += *p;
 		benchmark::DoNotOptimize(sum);
 	}
@@ -44,17 +44,17 @@ BENCHMARK(StdListWalk);
 void ListWalkRemoving(benchmark::State& state)
 {
 	List<int*> list;
-	for(auto _ : state) {
+	for (auto _ : state) {
 		state.PauseTiming();
 		list.clear();
-		for(int& v : values)
+		for (int& v : values)
 			list.add(&v);
 		state.ResumeTiming();
 		bool odd = false;
 		list.reset();
-		while(list.ready()) {
+		while (list.ready()) {
 			list.iterate();
-			if((odd = !odd))
+			if ((odd = !odd))
 				list.remove();
 		}
 		benchmark::DoNotOptimize(list.size());
@@ -65,15 +65,15 @@ BENCHMARK(ListWalkRemoving);
 void StdListWalkRemoving(benchmark::State& state)
 {
 	std::list<int*> list;
-	for(auto _ : state) {
+	for (auto _ : state) {
 		state.PauseTiming();
 		list.clear();
-		for(int& v : values)
+		for (int& v : values)
 			list.push_back(&v);
 		state.ResumeTiming();
 		bool odd = false;
-		for(auto it = list.begin(); it != list.end();) {
-			if((odd = !odd))
+		for (auto it = list.begin(); it != list.end();) {
+			if ((odd = !odd))
 				it = list.erase(it);
 			else
 				++it;

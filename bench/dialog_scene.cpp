@@ -31,7 +31,7 @@ struct BenchScene {
 		setenv("SDL_VIDEODRIVER", "dummy", 0);
 		initSDL(800, 480, 0);
 		const std::string path = "/tmp/brantora_bench_scene.dlg";
-		if(FILE* file = std::fopen(path.c_str(), "w")) {
+		if (FILE* file = std::fopen(path.c_str(), "w")) {
 			std::fputs(sceneText, file);
 			std::fclose(file);
 		}
@@ -43,10 +43,10 @@ struct BenchScene {
 		SDL_Color white = {255, 255, 255, 0};
 		scene.font.load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 14, white, 0);
 		scene.font.setDest(screen);
-		if(std::string(first) != "1")
+		if (std::string(first) != "1")
 			std::swap(scene.sequences.at("1").actions, scene.sequences.at(first).actions);
 		scene.begin();
-		for(int i = 0; i < 3; ++i)
+		for (int i = 0; i < 3; ++i)
 			scene.update();
 	}
 	~BenchScene() { scene.font.freeSurface(); }
@@ -57,7 +57,7 @@ struct BenchScene {
 void SceneDrawStatement(benchmark::State& state)
 {
 	BenchScene bench("1");
-	for(auto _ : state)
+	for (auto _ : state)
 		bench.scene.draw();
 }
 BENCHMARK(SceneDrawStatement);
@@ -65,7 +65,7 @@ BENCHMARK(SceneDrawStatement);
 void SceneDrawPrompt(benchmark::State& state)
 {
 	BenchScene bench("2");
-	for(auto _ : state)
+	for (auto _ : state)
 		bench.scene.draw();
 }
 BENCHMARK(SceneDrawPrompt);
@@ -74,9 +74,9 @@ void BareTextBox(benchmark::State& state)
 {
 	BenchScene bench("1");
 	const SDL_Rect box = Dialog::textBox(800, 480);
-	for(auto _ : state) {
-		QLO_RectRoundFilledBlend(screen, box.x, box.y, box.x + box.w, box.y + box.h, 10.0f,
-			SDL_MapRGB(screen->format, 200, 255, 200), 255);
+	for (auto _ : state) {
+		QLO_RectRoundFilledBlend(
+			screen, box.x, box.y, box.x + box.w, box.y + box.h, 10.0f, SDL_MapRGB(screen->format, 200, 255, 200), 255);
 		QLO_RectRound(screen, box.x, box.y, box.x + box.w, box.y + box.h, 10.0f, 0);
 	}
 }

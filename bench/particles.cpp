@@ -20,11 +20,11 @@ const int worldH = 2000;
 void prepare()
 {
 	static bool ready = false;
-	if(ready)
+	if (ready)
 		return;
 	ready = true;
 	setenv("SDL_VIDEODRIVER", "dummy", 0);
-	if(!initSDL(800, 480, 0))
+	if (!initSDL(800, 480, 0))
 		std::abort();
 	initBattleState();
 	env.width = worldW;
@@ -33,7 +33,7 @@ void prepare()
 	env.halfHeight = worldH / 2;
 	env.numPlayers = 4;
 	const SDL_Rect quarters[4] = {{0, 0, 400, 240}, {400, 0, 400, 240}, {0, 240, 400, 240}, {400, 240, 400, 240}};
-	for(int i = 0; i < 4; ++i) {
+	for (int i = 0; i < 4; ++i) {
 		env.views[i] = quarters[i];
 		env.camX[i] = i * 700;
 		env.camY[i] = i * 400;
@@ -46,24 +46,24 @@ void fillPixies(int count)
 {
 	env.pixies->free();
 	std::srand(1);
-	for(int i = 0; i < count; ++i)
-		addPixy(env.pixies, (float)randr(0, worldW), (float)randr(0, worldH), randf(-30, 30), randf(-30, 30),
-		        0x808080, -1, false);
+	for (int i = 0; i < count; ++i)
+		addPixy(env.pixies, (float)randr(0, worldW), (float)randr(0, worldH), randf(-30, 30), randf(-30, 30), 0x808080,
+			-1, false);
 }
 
 void fillEffects(int count)
 {
 	env.effects->free();
 	std::srand(2);
-	for(int i = 0; i < count; ++i) {
+	for (int i = 0; i < count; ++i) {
 		float x = (float)randr(0, worldW), y = (float)randr(0, worldH);
-		if(i % 2)
+		if (i % 2)
 			env.effects->add(new CircleRipple(x, y, 70, 0, 0xa9a9a9, 3));
 		else
 			env.effects->add(new LightBurst(x, y, 100, 0, 0xffffff, 5, 3));
 	}
 	env.effects->reset();
-	while(env.effects->ready())
+	while (env.effects->ready())
 		env.effects->iterate()->life = 0.5f;
 }
 
@@ -72,7 +72,7 @@ void BM_CompPixys(benchmark::State& state)
 	prepare();
 	fillPixies((int)state.range(0));
 	env.dt = 0.02f;
-	for(auto _ : state) {
+	for (auto _ : state) {
 		env.clock += 20;
 		compPixys();
 	}
@@ -84,7 +84,7 @@ void BM_DrawPixys(benchmark::State& state)
 	prepare();
 	fillPixies((int)state.range(0));
 	env.detail = (int)state.range(1);
-	for(auto _ : state)
+	for (auto _ : state)
 		drawPixys(4, env.pixies, env.camX, env.camY, env.views);
 	state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -94,10 +94,10 @@ void BM_DrawEffects(benchmark::State& state)
 	prepare();
 	fillEffects((int)state.range(0));
 	env.detail = (int)state.range(1);
-	for(auto _ : state) {
-		for(int view = 0; view < 4; ++view) {
+	for (auto _ : state) {
+		for (int view = 0; view < 4; ++view) {
 			env.effects->reset();
-			while(env.effects->ready())
+			while (env.effects->ready())
 				env.effects->iterate()->draw(view);
 		}
 	}

@@ -31,13 +31,12 @@ void turn(benchmark::State& state, Engine engine, bool smooth)
 {
 	SDL_Surface* picture = spritePicture(int(state.range(0)));
 	float angle = 0;
-	for(auto _ : state)
-	{
+	for (auto _ : state) {
 		angle += 7.3f;
-		if(angle >= 360)
+		if (angle >= 360)
 			angle -= 360;
 		SDL_Surface* turned;
-		if(engine == Quillo)
+		if (engine == Quillo)
 			turned = smooth ? QLO_Transform(picture, 0, angle, 1, 1, QLO_SMOOTH) : QLO_Rotate(picture, angle, 0);
 		else
 			turned = rotozoomSurface(picture, angle, 1.0, smooth ? SMOOTHING_ON : SMOOTHING_OFF);
@@ -47,10 +46,22 @@ void turn(benchmark::State& state, Engine engine, bool smooth)
 	SDL_FreeSurface(picture);
 }
 
-void quilloPlain(benchmark::State& state) { turn(state, Quillo, false); }
-void sdlGfxPlain(benchmark::State& state) { turn(state, SdlGfx, false); }
-void quilloSmooth(benchmark::State& state) { turn(state, Quillo, true); }
-void sdlGfxSmooth(benchmark::State& state) { turn(state, SdlGfx, true); }
+void quilloPlain(benchmark::State& state)
+{
+	turn(state, Quillo, false);
+}
+void sdlGfxPlain(benchmark::State& state)
+{
+	turn(state, SdlGfx, false);
+}
+void quilloSmooth(benchmark::State& state)
+{
+	turn(state, Quillo, true);
+}
+void sdlGfxSmooth(benchmark::State& state)
+{
+	turn(state, SdlGfx, true);
+}
 
 BENCHMARK(quilloPlain)->Arg(40)->Arg(100);
 BENCHMARK(sdlGfxPlain)->Arg(40)->Arg(100);
@@ -64,20 +75,19 @@ public:
 	{
 		ConsoleReporter::ReportRuns(runs);
 		// Single runs, or the means of repeated ones (--benchmark_repetitions).
-		for(const Run& run : runs)
-			if(run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
+		for (const Run& run : runs)
+			if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
 				times[run.run_name.str()] = run.GetAdjustedCPUTime();
 	}
 	void Finalize() override
 	{
 		ConsoleReporter::Finalize();
-		const char* pairs[][3] = {{"quilloPlain", "sdlGfxPlain", "unsmoothed"},
-			{"quilloSmooth", "sdlGfxSmooth", "smoothed"}};
-		for(const auto& pair : pairs)
-			for(const char* size : {"40", "100"})
-			{
+		const char* pairs[][3] = {
+			{"quilloPlain", "sdlGfxPlain", "unsmoothed"}, {"quilloSmooth", "sdlGfxSmooth", "smoothed"}};
+		for (const auto& pair : pairs)
+			for (const char* size : {"40", "100"}) {
 				std::string ours = std::string(pair[0]) + "/" + size, theirs = std::string(pair[1]) + "/" + size;
-				if(times.count(ours) && times.count(theirs) && times[theirs] > 0)
+				if (times.count(ours) && times.count(theirs) && times[theirs] > 0)
 					std::printf("ratio %s %sx%s: Quillo / rotozoomSurface = %.2f\n", pair[2], size, size,
 						times[ours] / times[theirs]);
 			}

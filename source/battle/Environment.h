@@ -21,7 +21,8 @@ class Projectile;
 class Wall;
 struct DistressPoint;
 struct Pixy;
-template <class T> class Quadtree;
+template <class T>
+class Quadtree;
 
 // The battle state: clock and frame time, every list of world objects, the
 // human players with their ships, views and cameras, the world's size, the

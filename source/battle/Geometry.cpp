@@ -14,9 +14,9 @@ const int screenMargin = 1200;
 // One axis of getScreenCoords: world coordinate p, world size w, camera c.
 int screenAxis(int p, int w, int c)
 {
-	if(p - w > c)
+	if (p - w > c)
 		return p - w - c;
-	if(p + w < c + screenMargin)
+	if (p + w < c + screenMargin)
 		return p + w - c;
 	return p - c;
 }
@@ -25,9 +25,9 @@ int screenAxis(int p, int w, int c)
 template <class T>
 T screenAxisExact(T p, T w, T c)
 {
-	if(p - w > c)
+	if (p - w > c)
 		return p - w - c;
-	if(c > p + w)
+	if (c > p + w)
 		return p + w - c;
 	return p - c;
 }
@@ -38,7 +38,7 @@ void moveNearer(T& p, T shift, T ref, bool ties)
 {
 	T now = std::abs(ref - p);
 	T then = std::abs(ref - (p + shift));
-	if(now > then || (ties && now == then))
+	if (now > then || (ties && now == then))
 		p += shift;
 }
 
@@ -55,17 +55,17 @@ void nearestImage(T& x, T& y, T refX, T refY, bool ties)
 
 void wholeWorldAway(float& p, float w, float ref)
 {
-	if(ref >= p + w)
+	if (ref >= p + w)
 		p += w;
-	else if(ref <= p - w)
+	else if (ref <= p - w)
 		p -= w;
 }
 
 void withinHalfWorld(float& out, float p, float ref, int w, int half)
 {
-	if(p < ref - half)
+	if (p < ref - half)
 		out = p + w;
-	else if(p > ref + half)
+	else if (p > ref + half)
 		out = p - w;
 }
 
@@ -79,8 +79,8 @@ void getScreenCoords(int& x, int& y, int view)
 
 void getScreenCoordsf(float& x, float& y, int view)
 {
-	getScreenCoordsQuickf(x, y, env.width, env.height, env.camX[view], env.camY[view], env.views[view].x,
-	                      env.views[view].y);
+	getScreenCoordsQuickf(
+		x, y, env.width, env.height, env.camX[view], env.camY[view], env.views[view].x, env.views[view].y);
 }
 
 void getScreenCoordsQuickf(float& x, float& y, int W, int H, int camX, int camY, int viewX, int viewY)

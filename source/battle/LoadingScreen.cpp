@@ -22,7 +22,7 @@ public:
 	explicit FormatSwitch(SDL_Surface* s)
 	{
 		SDL_PixelFormat* old = RGB_getFormat();
-		if(old)
+		if (old)
 			saved = *old;
 		hadOld = old != nullptr;
 		RGB_setSurface(s);
@@ -45,7 +45,7 @@ void LoadingScreen::setProgress(float p)
 
 void LoadingScreen::setMessage(const char* format, ...)
 {
-	if(!format) {
+	if (!format) {
 		message[0] = '\0';
 		return;
 	}
@@ -62,7 +62,7 @@ int LoadingScreen::barRight(int w) const
 
 void LoadingScreen::draw()
 {
-	if(!target || style != 1)
+	if (!target || style != 1)
 		return;
 	int cx = target->w / 2;
 	int cy = target->h / 2;
@@ -70,12 +70,11 @@ void LoadingScreen::draw()
 	{
 		FormatSwitch format(target);
 		QLO_RectFilled(target, (Sint16)(cx - barHalfW - frame), (Sint16)(cy - barHalfH - frame),
-		               (Sint16)(cx + barHalfW + frame), (Sint16)(cy + barHalfH + frame),
-		               SDL_MapRGB(RGB_getFormat(), 0, 0, 0));
+			(Sint16)(cx + barHalfW + frame), (Sint16)(cy + barHalfH + frame), SDL_MapRGB(RGB_getFormat(), 0, 0, 0));
 		QLO_RectFilled(target, (Sint16)(cx - barHalfW), (Sint16)(cy - barHalfH), (Sint16)barRight(target->w),
-		               (Sint16)(cy + barHalfH), SDL_MapRGB(RGB_getFormat(), 255, 0, 0));
+			(Sint16)(cy + barHalfH), SDL_MapRGB(RGB_getFormat(), 255, 0, 0));
 	}
-	if(font)
+	if (font)
 		font->drawCenter(cx, cy + messageDrop, "%s", message);
 	SDL_Flip(target);
 }

@@ -33,12 +33,12 @@ Uint8 jitterChannel(Uint8 c)
 template <class T, class Spent>
 void dropSpent(List<T*>* list, Spent spent)
 {
-	if(!list)
+	if (!list)
 		return;
 	list->reset();
-	while(list->ready()) {
+	while (list->ready()) {
 		T* element = list->iterate();
-		if(spent(*element)) {
+		if (spent(*element)) {
 			list->remove();
 			delete element;
 		}
@@ -48,20 +48,20 @@ void dropSpent(List<T*>* list, Spent spent)
 // One frame of one particle; true when it is spent.
 bool stepPixy(Pixy& p)
 {
-	if(!p.noJitter) {
+	if (!p.noJitter) {
 		p.vx += randf(-1, 1);
 		p.vy += randf(-1, 1);
 	}
 	p.x += p.vx * env.dt;
 	p.y += p.vy * env.dt;
-	if(!p.immortal && p.alpha > 0) {
+	if (!p.immortal && p.alpha > 0) {
 		// A lifetime worn down to nothing fades the particle at once.
 		float fade = p.lifetime > 0 ? env.dt * 255 * 1000 / p.lifetime : p.alpha;
 		p.alpha = fade > p.alpha ? 0 : p.alpha - fade;
 	}
-	if(p.alpha == 0)
+	if (p.alpha == 0)
 		return true;
-	if(!p.immortal && p.alpha == 255) {
+	if (!p.immortal && p.alpha == 255) {
 		// No time has passed for it: it still ages by a millisecond a frame.
 		p.lifetime -= 1;
 		return env.clock - p.birth > p.lifetime;
@@ -74,9 +74,9 @@ bool stepPixy(Pixy& p)
 int viewOffset(float p, int w, int cam)
 {
 	int s = (int)(p - w - cam);
-	if(s < 0) {
+	if (s < 0) {
 		s = (int)(p + w - cam);
-		if(s >= w)
+		if (s >= w)
 			s = (int)(p - cam);
 	}
 	return s;
@@ -145,21 +145,21 @@ void compPixys()
 
 void drawPixys(int numViews, List<Pixy*>* list, int* camX, int* camY, SDL_Rect* views)
 {
-	if(!list || !screen)
+	if (!list || !screen)
 		return;
 	bool soft = env.detail >= 2;
-	for(int i = 0; i < numViews; ++i) {
+	for (int i = 0; i < numViews; ++i) {
 		const SDL_Rect& view = views[i];
 		list->reset();
-		while(list->ready()) {
+		while (list->ready()) {
 			const Pixy& p = *list->iterate();
 			int sx = viewOffset(p.x, env.width, camX[i]);
 			int sy = viewOffset(p.y, env.height, camY[i]);
-			if(sx < 0 || sx >= view.w || sy < 0 || sy >= view.h)
+			if (sx < 0 || sx >= view.w || sy < 0 || sy >= view.h)
 				continue;
 			Sint16 px = (Sint16)(view.x + sx);
 			Sint16 py = (Sint16)(view.y + sy);
-			if(soft)
+			if (soft)
 				drawSoftDot(p, px, py);
 			else
 				drawPlus(p, px, py);

@@ -73,7 +73,7 @@ void drawCentred(SDL_Surface* picture)
 bool showSplash(const char* path)
 {
 	SDL_Surface* picture = IMG_Load(path);
-	if(!picture) {
+	if (!picture) {
 		std::puts(SDL_GetError());
 		return false;
 	}
@@ -87,21 +87,21 @@ bool showSplash(const char* path)
 void setIcon()
 {
 	SDL_Surface* icon = images.load(iconPath, nullptr);
-	if(icon)
+	if (icon)
 		SDL_WM_SetIcon(icon, nullptr);
 	images.done(iconPath, 0);
 }
 
 void loadFonts()
 {
-	for(const FontSheet& f : fontSheets)
+	for (const FontSheet& f : fontSheets)
 		f.font->load(screen, images.load(f.path, nullptr));
 }
 
 void drainEvents()
 {
 	SDL_Event event;
-	while(SDL_PollEvent(&event))
+	while (SDL_PollEvent(&event))
 		;
 }
 
@@ -110,7 +110,7 @@ void openAudio()
 	AX::Aurelix& mixer = AX::Aurelix::instance();
 	mixer.setBufferSize(512);
 	mixer.setAudioRate(44100);
-	if(!mixer.openMixer())
+	if (!mixer.openMixer())
 		std::puts("Failed to open mixer.");
 	mixer.setNumChannels(16);
 	loadSounds();
@@ -123,7 +123,7 @@ bool loadComponentDefinitions()
 	try {
 		env.shipFactory.load("Components.brd");
 		env.droneFactory.load("DroneComponents.brd");
-	} catch(const std::exception& e) {
+	} catch (const std::exception& e) {
 		std::printf("%s\n", e.what());
 		return false;
 	}
@@ -147,7 +147,7 @@ void shutDown()
 	mixer.freeSounds();
 	mixer.closeMixer();
 	deletePlayers();
-	for(const FontSheet& f : fontSheets)
+	for (const FontSheet& f : fontSheets)
 		images.done(f.path, 0);
 	images.done(arrowPath, 0);
 }
@@ -162,14 +162,14 @@ void EnableUnicode(bool on)
 int brantoraMain(int argc, char** argv)
 {
 	(void)argv;
-	if(argc >= 2)
+	if (argc >= 2)
 		return 0;
 	env.screenW = screenW;
 	env.screenH = screenH;
 	// The environment keeps pointing at the copy: it is never freed.
 	putenv(strdup("SDL_VIDEO_CENTERED=center"));
 	// initSDL registers SDL_Quit to run at exit, on this path as on every other.
-	if(!initSDL(screenW, screenH, SDL_FULLSCREEN))
+	if (!initSDL(screenW, screenH, SDL_FULLSCREEN))
 		return fatal;
 	env.clock = getTicks();
 	SDL_WM_SetCaption("Brantora", nullptr);
@@ -178,14 +178,14 @@ int brantoraMain(int argc, char** argv)
 	bindGameButtons();
 
 	clearScreen();
-	if(!showSplash(splashPath))
+	if (!showSplash(splashPath))
 		return fatal;
-	if(!showSplash(sponsorPath))
+	if (!showSplash(sponsorPath))
 		return fatal;
 
 	clearScreen();
 	SDL_Surface* logo = images.load(logoPath, nullptr);
-	if(!logo) {
+	if (!logo) {
 		std::puts(SDL_GetError());
 		return fatal;
 	}
@@ -201,11 +201,11 @@ int brantoraMain(int argc, char** argv)
 	images.done(logoPath, 0);
 	images.load(arrowPath, nullptr);
 	initBattleState();
-	if(!loadComponentDefinitions()) {
+	if (!loadComponentDefinitions()) {
 		shutDown();
 		return fatal;
 	}
-	if(!initImages()) {
+	if (!initImages()) {
 		shutDown();
 		return fatal;
 	}
@@ -214,7 +214,7 @@ int brantoraMain(int argc, char** argv)
 	timer.setFps(50);
 	timer.setFont(&RS20Font);
 	setU32_Format(U32_Format);
-	if(music.size() > 1)
+	if (music.size() > 1)
 		playMusic(music[1]);
 
 	redirectMenu();

@@ -26,9 +26,23 @@ const SDL_Color brownColor = {128, 64, 0, 0};
 namespace {
 
 const SDL_Color* const detailCycle[] = {
-	&redColor, &blueColor, &greenColor, &purpleColor, &yellowColor, &cyanColor,
-	&orangeColor, &pinkColor, &darkGreenColor, &tanColor, &tealColor, &whiteColor,
-	&grayColor, &darkYellowColor, &periwinkleColor, &darkRedColor, &brownColor,
+	&redColor,
+	&blueColor,
+	&greenColor,
+	&purpleColor,
+	&yellowColor,
+	&cyanColor,
+	&orangeColor,
+	&pinkColor,
+	&darkGreenColor,
+	&tanColor,
+	&tealColor,
+	&whiteColor,
+	&grayColor,
+	&darkYellowColor,
+	&periwinkleColor,
+	&darkRedColor,
+	&brownColor,
 };
 const int cycleLength = sizeof(detailCycle) / sizeof(detailCycle[0]);
 // Teams 1 to 16 use the cycle's first sixteen colours.
@@ -36,8 +50,8 @@ const int lastTeam = 16;
 
 int cycleIndex(const SDL_Color& c)
 {
-	for(int i = 0; i < cycleLength; ++i) {
-		if(*detailCycle[i] == c)
+	for (int i = 0; i < cycleLength; ++i) {
+		if (*detailCycle[i] == c)
 			return i;
 	}
 	return -1;
@@ -57,9 +71,9 @@ Uint32 mapped(const SDL_Color& c)
 
 Uint32 teamColor(int team)
 {
-	if(team == 0)
+	if (team == 0)
 		return env.gameMode == 0 ? mapped(redColor) : mapped(192, 192, 192);
-	if(team >= 1 && team <= lastTeam)
+	if (team >= 1 && team <= lastTeam)
 		return mapped(*detailCycle[team - 1]);
 	return mapped(brownColor);
 }
@@ -83,10 +97,10 @@ SDL_Color getPrevDetailColor(const SDL_Color& c)
 
 SDL_Surface* swapScreenColor(SDL_Surface* picture, Uint32 from, Uint32 to)
 {
-	if(!picture)
+	if (!picture)
 		return nullptr;
 	SDL_Surface* fill = QLO_CreateSurface32(0, picture->w, picture->h);
-	if(!fill)
+	if (!fill)
 		return nullptr;
 	QLO_Fill(fill, QLO_MixAlpha(fill->format, QLO_ConvertColor(RGB_getFormat(), to, fill->format), 255));
 	SDL_Surface* result = QLO_ReplaceColor(fill, nullptr, picture, nullptr, from);

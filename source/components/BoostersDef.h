@@ -13,10 +13,9 @@ struct BoostersDef : ComponentDef {
 	BoostersDef(const ComponentDef& head, const Upgradable<float>& fwdPow, const Upgradable<float>& bckPow,
 		const Upgradable<float>& sidePow, const Upgradable<float>& fwdRegen, const Upgradable<float>& sideRegen,
 		const Upgradable<float>& fwdEnergy, const Upgradable<float>& bckEnergy, const Upgradable<float>& sideEnergy)
-		: ComponentDef(head), fwdPow(fwdPow), bckPow(bckPow), sidePow(sidePow), fwdRegen(fwdRegen), sideRegen(sideRegen),
-		  fwdEnergy(fwdEnergy), bckEnergy(bckEnergy), sideEnergy(sideEnergy)
-	{
-	}
+		: ComponentDef(head), fwdPow(fwdPow), bckPow(bckPow), sidePow(sidePow), fwdRegen(fwdRegen),
+		  sideRegen(sideRegen), fwdEnergy(fwdEnergy), bckEnergy(bckEnergy), sideEnergy(sideEnergy)
+	{}
 };
 
 #endif

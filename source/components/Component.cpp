@@ -15,23 +15,23 @@ Component::Component() = default;
 
 Component::Component(const std::string& name, int tier, int cost, float mass, const std::string& picFileName)
 	: name(name), tier(tier), cost(cost), mass(mass), picFileName(picFileName)
-{
-}
+{}
 
-Component::Component(const ComponentDef& head) : Component(head.name, head.tier, head.cost, head.mass, head.picFileName) {}
+Component::Component(const ComponentDef& head) : Component(head.name, head.tier, head.cost, head.mass, head.picFileName)
+{}
 
 Component::~Component()
 {
 	delete[] statsText;
-	if(pic)
+	if (pic)
 		images.done(pic, 0);
 }
 
 void Component::upgradeRandomly(int count)
 {
-	if(upgradables.empty())
+	if (upgradables.empty())
 		return;
-	for(int i = 0; i < count; ++i) {
+	for (int i = 0; i < count; ++i) {
 		int k = std::rand() % int(upgradables.size());
 		auto entry = upgradables.begin();
 		std::advance(entry, k);
@@ -46,13 +46,13 @@ void Component::loadPicture()
 
 void Component::setStatsText(const char* format, ...)
 {
-	if(!statsText)
+	if (!statsText)
 		statsText = new char[StatsTextSize];
 	va_list args;
 	va_start(args, format);
 	int written = std::vsnprintf(statsText, StatsTextSize, format, args);
 	va_end(args);
-	if(written < 0)
+	if (written < 0)
 		statsText[0] = '\0';
 }
 
@@ -65,7 +65,7 @@ TiXmlElement* Component::newComponentElement(const char* kind, const std::string
 {
 	TiXmlElement* element = new TiXmlElement(kind);
 	element->SetAttribute("name", name);
-	if(type)
+	if (type)
 		element->SetAttribute("type", *type);
 	element->SetAttribute("tier", tier);
 	element->SetAttribute("cost", cost);
@@ -77,7 +77,7 @@ TiXmlElement* Component::newComponentElement(const char* kind, const std::string
 void Component::saveColour(TiXmlElement* element, const std::string& prefix, Uint32 pixel)
 {
 	Uint8 r = 0, g = 0, b = 0;
-	if(screen)
+	if (screen)
 		SDL_GetRGB(pixel, screen->format, &r, &g, &b);
 	element->SetAttribute(prefix + "R", r);
 	element->SetAttribute(prefix + "G", g);

@@ -15,8 +15,7 @@ struct ComponentDef {
 	ComponentDef() = default;
 	ComponentDef(const std::string& name, int tier, int cost, float mass, const std::string& picFileName)
 		: name(name), tier(tier), cost(cost), mass(mass), picFileName(picFileName)
-	{
-	}
+	{}
 };
 
 #endif

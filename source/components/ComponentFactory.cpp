@@ -35,8 +35,8 @@ const struct {
 
 void fileElement(ComponentFactory& factory, TiXmlElement* element, int tier)
 {
-	for(const auto& kind : kinds) {
-		if(std::strcmp(element->Value(), kind.element) == 0) {
+	for (const auto& kind : kinds) {
+		if (std::strcmp(element->Value(), kind.element) == 0) {
 			kind.file(factory, element, tier);
 			return;
 		}
@@ -49,37 +49,37 @@ void ComponentFactory::load(const std::string& fileName)
 {
 	const std::string path = "data/" + fileName;
 	TiXmlDocument document(path);
-	if(!document.LoadFile()) {
+	if (!document.LoadFile()) {
 		std::printf("%s (row %d, column %d)\n", document.ErrorDesc(), document.ErrorRow(), document.ErrorCol());
 		throw std::runtime_error("Failed to load component definitions: Couldn't open " + path + ".");
 	}
 
 	TiXmlNode* rootNode = document.FirstChild("BRT_Components");
 	TiXmlElement* root = rootNode ? rootNode->ToElement() : nullptr;
-	if(!root)
+	if (!root)
 		throw std::runtime_error("Failed to load component definitions.");
 
 	TiXmlElement* version = root->FirstChildElement("Version");
 	const char* versionText = version ? version->Attribute("value") : nullptr;
-	if(!versionText)
+	if (!versionText)
 		throw std::runtime_error("Loading version failed");
 	std::printf("Loading components from %s\n", versionText);
 
-	for(TiXmlElement* tier = root->FirstChildElement("Tier"); tier; tier = tier->NextSiblingElement("Tier")) {
+	for (TiXmlElement* tier = root->FirstChildElement("Tier"); tier; tier = tier->NextSiblingElement("Tier")) {
 		const char* tierText = tier->Attribute("value");
-		if(!tierText)
+		if (!tierText)
 			continue;
 		const int number = toInt(tierText);
-		for(TiXmlElement* element = tier->FirstChildElement(); element; element = element->NextSiblingElement()) {
+		for (TiXmlElement* element = tier->FirstChildElement(); element; element = element->NextSiblingElement()) {
 			const char* name = element->Attribute("name");
-			if(!name) {
+			if (!name) {
 				std::printf("In %s, Tier %d, element %s without a name (row %d):\n", path.c_str(), number,
 					element->Value(), element->Row());
 				throw std::runtime_error("Loading component name failed");
 			}
 			try {
 				fileElement(*this, element, number);
-			} catch(const std::runtime_error&) {
+			} catch (const std::runtime_error&) {
 				// Say where the fault is; the caller reports the message itself.
 				std::printf("In %s, Tier %d, element %s named \"%s\" (row %d):\n", path.c_str(), number,
 					element->Value(), name, element->Row());

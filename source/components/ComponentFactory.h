@@ -51,12 +51,12 @@ public:
 	template <typename Def>
 	static const Def* pick(const Tiers<Def>& tiers, int tier)
 	{
-		if(tiers.empty())
+		if (tiers.empty())
 			return nullptr;
-		if(tier < 0)
+		if (tier < 0)
 			tier = std::rand() % int(tiers.size());
 		auto found = tiers.find(tier);
-		if(found == tiers.end() || found->second.empty())
+		if (found == tiers.end() || found->second.empty())
 			return nullptr;
 		const std::vector<Def>& defs = found->second;
 		return &defs[std::rand() % int(defs.size())];

@@ -48,8 +48,8 @@ CrossFn getCrossFn(int number)
 
 int getCrossNum(CrossFn fn)
 {
-	for(int i = 0; i < styleCount; ++i)
-		if(fn && styles[i].fn == fn)
+	for (int i = 0; i < styleCount; ++i)
+		if (fn && styles[i].fn == fn)
 			return i;
 	return -1;
 }

@@ -19,7 +19,7 @@ public:
 	const char* required(const char* attribute) const
 	{
 		const char* text = element->Attribute(attribute);
-		if(!text)
+		if (!text)
 			throw std::runtime_error(std::string("Error loading ") + kind);
 		return text;
 	}
@@ -36,7 +36,7 @@ public:
 		Uint8 r = Uint8(integer((prefix + "R").c_str()) & 0xff);
 		Uint8 g = Uint8(integer((prefix + "G").c_str()) & 0xff);
 		Uint8 b = Uint8(integer((prefix + "B").c_str()) & 0xff);
-		if(!screen)
+		if (!screen)
 			throw std::runtime_error(std::string("Error loading ") + kind + ": the video mode is not set");
 		return SDL_MapRGB(screen->format, r, g, b);
 	}

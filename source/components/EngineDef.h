@@ -16,8 +16,7 @@ struct EngineDef : ComponentDef {
 	EngineDef(const ComponentDef& head, const Upgradable<float>& power, const Upgradable<float>& topSpeed,
 		const Upgradable<float>& drag, const Upgradable<float>& turnPower, Uint32 pixyColor)
 		: ComponentDef(head), power(power), topSpeed(topSpeed), drag(drag), turnPower(turnPower), pixyColor(pixyColor)
-	{
-	}
+	{}
 };
 
 #endif

@@ -13,8 +13,7 @@ struct HullDef : ComponentDef {
 	HullDef(const ComponentDef& head, const Upgradable<int>& hpMax, const Upgradable<float>& regenRate,
 		const Upgradable<float>& energyUsage)
 		: ComponentDef(head), hpMax(hpMax), regenRate(regenRate), energyUsage(energyUsage)
-	{
-	}
+	{}
 };
 
 #endif

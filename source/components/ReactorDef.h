@@ -16,8 +16,7 @@ struct ReactorDef : ComponentDef {
 		const Upgradable<int>& reliability, const Upgradable<float>& stallCharge, const Upgradable<float>& energyMax)
 		: ComponentDef(head), charge(charge), variance(variance), reliability(reliability), stallCharge(stallCharge),
 		  energyMax(energyMax)
-	{
-	}
+	{}
 };
 
 #endif

@@ -17,8 +17,7 @@ struct ShieldGenDef : ComponentDef {
 		const Upgradable<int>& shieldMax, const Upgradable<float>& stallCharge, const Upgradable<int>& reliability)
 		: ComponentDef(head), charge(charge), energyUsage(energyUsage), shieldMax(shieldMax), stallCharge(stallCharge),
 		  reliability(reliability)
-	{
-	}
+	{}
 };
 
 #endif

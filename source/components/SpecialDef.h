@@ -18,8 +18,7 @@ struct SpecialDef : ComponentDef {
 		const Upgradable<float>& restCharge)
 		: ComponentDef(head), type(type), effectStrength(effectStrength), effectStrength2(effectStrength2),
 		  energyUsage(energyUsage), restCharge(restCharge)
-	{
-	}
+	{}
 };
 
 #endif

@@ -13,8 +13,7 @@ struct StealthDef : ComponentDef {
 	StealthDef(const ComponentDef& head, const Upgradable<float>& recharge, const Upgradable<float>& drain,
 		const Upgradable<float>& sight, const Upgradable<float>& radar, const Upgradable<float>& delay)
 		: ComponentDef(head), recharge(recharge), drain(drain), sight(sight), radar(radar), delay(delay)
-	{
-	}
+	{}
 };
 
 #endif

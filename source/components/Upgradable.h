@@ -20,7 +20,9 @@ public:
 	int maxLevel;
 	int level;
 
-	UpgradableBase(int upgradeCost, int maxLevel, int level) : upgradeCost(upgradeCost), maxLevel(maxLevel), level(level) {}
+	UpgradableBase(int upgradeCost, int maxLevel, int level)
+		: upgradeCost(upgradeCost), maxLevel(maxLevel), level(level)
+	{}
 
 	// Ends a temporary override, bringing back the value it replaced.
 	virtual void reset() = 0;
@@ -59,7 +61,7 @@ public:
 
 	void setTemp(T v)
 	{
-		if(!temporary)
+		if (!temporary)
 			savedValue = value;
 		value = v;
 		temporary = true;
@@ -67,7 +69,7 @@ public:
 
 	void reset() override
 	{
-		if(temporary)
+		if (temporary)
 			value = savedValue;
 		temporary = false;
 	}
@@ -75,8 +77,8 @@ public:
 	void upgrade(int n) override
 	{
 		int target;
-		if(n < 0) {
-			if(level >= maxLevel)
+		if (n < 0) {
+			if (level >= maxLevel)
 				return;
 			target = level + 1;
 		} else {
@@ -88,17 +90,17 @@ public:
 
 	T getValueAtLevel(int L) const
 	{
-		if(maxLevel == 0)
+		if (maxLevel == 0)
 			return min;
-		if constexpr(std::is_same<T, float>::value) {
+		if constexpr (std::is_same<T, float>::value) {
 			return min + ((max - min) * L) / maxLevel;
 		} else {
 			// The span is taken wide so that extreme stored values cannot overflow it.
 			float v = float(min) + (float((long long)max - min) * float(L)) / float(maxLevel);
 			// A level far beyond maxLevel in a stored file must not overflow the conversion.
-			if(!(v > float(INT_MIN)))
+			if (!(v > float(INT_MIN)))
 				return INT_MIN;
-			if(!(v < float(INT_MAX)))
+			if (!(v < float(INT_MAX)))
 				return INT_MAX;
 			return int(v);
 		}
@@ -109,7 +111,7 @@ public:
 	{
 		TiXmlElement* element = new TiXmlElement("Upgradable");
 		element->SetAttribute("name", key);
-		if constexpr(std::is_same<T, float>::value) {
+		if constexpr (std::is_same<T, float>::value) {
 			element->SetDoubleAttribute("min", min);
 			element->SetDoubleAttribute("max", max);
 		} else {
@@ -129,30 +131,30 @@ public:
 	void load(TiXmlElement* element, const std::string& key)
 	{
 		TiXmlElement* child = element->FirstChildElement("Upgradable");
-		if(!child)
+		if (!child)
 			throw std::runtime_error("Upgradable::load() found no Upgradable element.");
-		for(; child; child = child->NextSiblingElement("Upgradable")) {
+		for (; child; child = child->NextSiblingElement("Upgradable")) {
 			const char* name = child->Attribute("name");
-			if(name && key == name)
+			if (name && key == name)
 				break;
 		}
-		if(!child)
+		if (!child)
 			throw std::runtime_error("Upgradable::load() found no Upgradable element named " + key);
 
 		const char* text;
-		if(!(text = child->Attribute("min")))
+		if (!(text = child->Attribute("min")))
 			return;
 		min = parse(text);
-		if(!(text = child->Attribute("max")))
+		if (!(text = child->Attribute("max")))
 			return;
 		max = parse(text);
-		if(!(text = child->Attribute("upgradeCost")))
+		if (!(text = child->Attribute("upgradeCost")))
 			return;
 		upgradeCost = toInt(text);
-		if(!(text = child->Attribute("maxLevel")))
+		if (!(text = child->Attribute("maxLevel")))
 			return;
 		maxLevel = toInt(text);
-		if(!(text = child->Attribute("level")))
+		if (!(text = child->Attribute("level")))
 			return;
 		level = toInt(text);
 		set(getValueAtLevel(level));
@@ -161,7 +163,7 @@ public:
 private:
 	static T parse(const char* text)
 	{
-		if constexpr(std::is_same<T, float>::value)
+		if constexpr (std::is_same<T, float>::value)
 			return toFloat(text);
 		else
 			return toInt(text);

@@ -18,11 +18,11 @@ struct WeaponDef : ComponentDef {
 	WeaponDef() = default;
 	WeaponDef(const ComponentDef& head, const std::string& type, int slotPosition, float direction,
 		const Upgradable<int>& damage, const Upgradable<int>& range, const Upgradable<float>& speed,
-		const Upgradable<float>& recycleRate, const Upgradable<float>& stallCharge, const Upgradable<float>& energyUsage)
-		: ComponentDef(head), type(type), slotPosition(slotPosition), direction(direction), damage(damage), range(range),
-		  speed(speed), recycleRate(recycleRate), stallCharge(stallCharge), energyUsage(energyUsage)
-	{
-	}
+		const Upgradable<float>& recycleRate, const Upgradable<float>& stallCharge,
+		const Upgradable<float>& energyUsage)
+		: ComponentDef(head), type(type), slotPosition(slotPosition), direction(direction), damage(damage),
+		  range(range), speed(speed), recycleRate(recycleRate), stallCharge(stallCharge), energyUsage(energyUsage)
+	{}
 };
 
 #endif

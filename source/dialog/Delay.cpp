@@ -7,9 +7,7 @@
 
 namespace Dialog {
 
-Delay::Delay(float seconds) : seconds(seconds), length(seconds)
-{
-}
+Delay::Delay(float seconds) : seconds(seconds), length(seconds) {}
 
 void Delay::debug(Scene&)
 {

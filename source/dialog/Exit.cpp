@@ -7,7 +7,7 @@ namespace Dialog {
 
 bool Exit::update(Scene& scene)
 {
-	for(const std::string& written : who)
+	for (const std::string& written : who)
 		scene.onStage.erase(convertEscapeCharacters(scene, written));
 	return false;
 }

@@ -5,9 +5,7 @@
 
 namespace Dialog {
 
-Goto::Goto(const std::string& where) : where(where)
-{
-}
+Goto::Goto(const std::string& where) : where(where) {}
 
 void Goto::debug(Scene& scene)
 {

@@ -10,13 +10,12 @@ namespace Dialog {
 
 IfEqual::IfEqual(const std::string& what, const std::string& thenId, const std::string& elseId)
 	: what(what), thenId(thenId), elseId(elseId)
-{
-}
+{}
 
 bool IfEqual::test(Scene& scene)
 {
 	const std::vector<std::string> values = explodeToVector(convertEscapeCharacters(scene, what), ',');
-	if(values.size() < 2)
+	if (values.size() < 2)
 		throw std::runtime_error("IfEqual.what does not have at least 2 arguments");
 	return std::all_of(values.begin(), values.end(), [&](const std::string& v) { return v == values[0]; });
 }
@@ -24,7 +23,7 @@ bool IfEqual::test(Scene& scene)
 void IfEqual::branch(Scene& scene, bool result) const
 {
 	const std::string& id = result ? thenId : elseId;
-	if(!id.empty())
+	if (!id.empty())
 		scene.jumpTo(id, true);
 }
 

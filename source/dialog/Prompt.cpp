@@ -16,15 +16,15 @@ namespace {
 int waitForAnswer(size_t count)
 {
 	SDL_Event event;
-	while(SDL_WaitEvent(&event)) {
-		if(event.type == SDL_QUIT)
+	while (SDL_WaitEvent(&event)) {
+		if (event.type == SDL_QUIT)
 			return -1;
-		if(event.type != SDL_KEYDOWN)
+		if (event.type != SDL_KEYDOWN)
 			continue;
-		if(escapeButton.checkDown(event))
+		if (escapeButton.checkDown(event))
 			return -1;
 		const int index = event.key.keysym.sym - SDLK_1;
-		if(index >= 0 && index < 9 && static_cast<size_t>(index) < count)
+		if (index >= 0 && index < 9 && static_cast<size_t>(index) < count)
 			return index;
 	}
 	return -1;
@@ -34,31 +34,30 @@ int waitForAnswer(size_t count)
 
 Prompt::Prompt(const std::vector<Choice>& choices)
 	: choices(choices), chosen(false), choiceRects(choices.size(), SDL_Rect{0, 0, 0, 0}), lockTime(LockSeconds)
-{
-}
+{}
 
 void Prompt::debug(Scene& scene)
 {
 	printLine("Prompt:");
-	for(size_t i = 0; i < choices.size(); ++i)
-		printLine(toString(static_cast<int>(i + 1)) + ") " + convertEscapeCharacters(scene, choices[i].what) +
-			" -> " + convertEscapeCharacters(scene, choices[i].target));
+	for (size_t i = 0; i < choices.size(); ++i)
+		printLine(toString(static_cast<int>(i + 1)) + ") " + convertEscapeCharacters(scene, choices[i].what) + " -> " +
+			convertEscapeCharacters(scene, choices[i].target));
 	const int answer = waitForAnswer(choices.size());
 	scene.jumpTo(answer < 0 ? "quit" : convertEscapeCharacters(scene, choices[answer].target), true);
 }
 
 void Prompt::event(Scene& scene, const SDL_Event& event)
 {
-	if(lockTime > 0)
+	if (lockTime > 0)
 		return;
-	if(event.type == SDL_KEYDOWN) {
+	if (event.type == SDL_KEYDOWN) {
 		const int index = event.key.keysym.sym - SDLK_1;
-		if(index >= 0 && index < 9 && static_cast<size_t>(index) < choices.size())
+		if (index >= 0 && index < 9 && static_cast<size_t>(index) < choices.size())
 			pick(scene, index);
-	} else if(event.type == SDL_MOUSEBUTTONDOWN) {
+	} else if (event.type == SDL_MOUSEBUTTONDOWN) {
 		const size_t rows = std::min(choices.size(), choiceRects.size());
-		for(size_t i = 0; i < rows; ++i) {
-			if(inRect(event.button.x, event.button.y, choiceRects[i])) {
+		for (size_t i = 0; i < rows; ++i) {
+			if (inRect(event.button.x, event.button.y, choiceRects[i])) {
 				pick(scene, i);
 				break;
 			}
@@ -69,7 +68,7 @@ void Prompt::event(Scene& scene, const SDL_Event& event)
 void Prompt::pick(Scene& scene, size_t index)
 {
 	chosen = true;
-	if(scene.currentSequence)
+	if (scene.currentSequence)
 		scene.currentSequence->reset();
 	scene.jumpTo(convertEscapeCharacters(scene, choices[index].target), true);
 }
@@ -79,7 +78,7 @@ void Prompt::draw(Scene& scene, const SDL_Rect& textRect)
 	const int fontHeight = scene.font.getHeight("%s", "");
 	const Uint32 frame = SDL_MapRGB(scene.screen->format, 100, 0, 0);
 	choiceRects.resize(choices.size());
-	for(size_t i = 0; i < choices.size(); ++i) {
+	for (size_t i = 0; i < choices.size(); ++i) {
 		const SDL_Rect row = choiceRow(textRect, fontHeight, static_cast<int>(i));
 		choiceRects[i] = row;
 		QLO_RectRound(scene.screen, row.x - 5, row.y - 5, row.x + row.w - 5, row.y + row.h - 5, 10.0, frame);
@@ -90,7 +89,7 @@ void Prompt::draw(Scene& scene, const SDL_Rect& textRect)
 
 bool Prompt::update(Scene& scene)
 {
-	if(lockTime > 0)
+	if (lockTime > 0)
 		lockTime -= scene.dt;
 	return !chosen;
 }

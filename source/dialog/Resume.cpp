@@ -11,16 +11,14 @@ namespace {
 
 void resumeAt(Scene& scene, const std::string& target)
 {
-	if(target == "quit")
+	if (target == "quit")
 		throw std::runtime_error("Resume cannot 'quit'.  Use Goto.");
 	scene.jumpTo(target, false);
 }
 
 }
 
-Resume::Resume(const std::string& where) : where(where)
-{
-}
+Resume::Resume(const std::string& where) : where(where) {}
 
 void Resume::debug(Scene& scene)
 {

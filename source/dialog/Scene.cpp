@@ -26,7 +26,7 @@ typedef void (*ElementReader)(TiXmlElement* element, Scene& scene);
 
 void forEachChild(TiXmlElement* root, const char* name, Scene& scene, ElementReader read)
 {
-	for(TiXmlElement* child = root->FirstChildElement(name); child; child = child->NextSiblingElement(name))
+	for (TiXmlElement* child = root->FirstChildElement(name); child; child = child->NextSiblingElement(name))
 		read(child, scene);
 }
 
@@ -34,7 +34,7 @@ void readCharacter(TiXmlElement* element, Scene& scene)
 {
 	Character character;
 	character.name = requireAttribute(element, "name");
-	for(TiXmlElement* image = element->FirstChildElement("Image"); image; image = image->NextSiblingElement("Image")) {
+	for (TiXmlElement* image = element->FirstChildElement("Image"); image; image = image->NextSiblingElement("Image")) {
 		const std::string id = requireAttribute(image, "id");
 		character.imageFiles.emplace(id, requireAttribute(image, "file"));
 	}
@@ -53,11 +53,11 @@ void readSequence(TiXmlElement* element, Scene& scene)
 	Sequence sequence(requireAttribute(element, "id"));
 	try {
 		fillSequence(element, sequence, scene);
-	} catch(...) {
+	} catch (...) {
 		sequence.deleteActions();
 		throw;
 	}
-	if(!scene.sequences.emplace(sequence.id, sequence).second)
+	if (!scene.sequences.emplace(sequence.id, sequence).second)
 		sequence.deleteActions();
 }
 
@@ -66,8 +66,7 @@ void readSequence(TiXmlElement* element, Scene& scene)
 Scene::Scene()
 	: currentSequence(nullptr), currentAction(nullptr), screen(nullptr), done(true), lastTicks(0), dt(0),
 	  skipKey(escapeButton.key), framePause(DefaultFramePause)
-{
-}
+{}
 
 Scene::~Scene()
 {
@@ -77,7 +76,7 @@ Scene::~Scene()
 
 void Scene::deleteAllActions()
 {
-	for(auto& entry : sequences)
+	for (auto& entry : sequences)
 		entry.second.deleteActions();
 }
 
@@ -86,24 +85,25 @@ bool Scene::load(const std::string& path)
 	freeAssets();
 	currentSequence = nullptr;
 	TiXmlDocument document;
-	if(!document.LoadFile(path.c_str())) {
+	if (!document.LoadFile(path.c_str())) {
 		printLine("Failed to open Scene file: " + path);
 		std::string description = document.ErrorDesc() ? document.ErrorDesc() : "";
-		if(document.ErrorRow() > 0)
-			description += " (line " + toString(document.ErrorRow()) + ", column " + toString(document.ErrorCol()) + ")";
+		if (document.ErrorRow() > 0)
+			description +=
+				" (line " + toString(document.ErrorRow()) + ", column " + toString(document.ErrorCol()) + ")";
 		printLine(description);
 		return false;
 	}
 	try {
 		readDocument(document);
-	} catch(const std::exception& error) {
+	} catch (const std::exception& error) {
 		reservedIds.clear();
 		printLine(std::string("Failed to load Scene: ") + error.what());
 		return false;
 	}
 	try {
 		loadAssets();
-	} catch(const std::exception& error) {
+	} catch (const std::exception& error) {
 		printLine(std::string("Failed to load Scene: ") + error.what());
 		return false;
 	}
@@ -113,15 +113,16 @@ bool Scene::load(const std::string& path)
 void Scene::readDocument(TiXmlDocument& document)
 {
 	TiXmlElement* root = document.FirstChildElement("DialogScene");
-	if(!root)
+	if (!root)
 		throw std::runtime_error("NULL root (DialogScene)");
 	TiXmlElement* version = root->FirstChildElement("Version");
-	if(!version)
+	if (!version)
 		throw std::runtime_error("NULL Version");
 	printLine("Loading scene from " + requireAttribute(version, "value"));
 
-	for(TiXmlElement* child = root->FirstChildElement("Sequence"); child; child = child->NextSiblingElement("Sequence"))
-		if(const char* id = child->Attribute("id"))
+	for (TiXmlElement* child = root->FirstChildElement("Sequence"); child;
+		 child = child->NextSiblingElement("Sequence"))
+		if (const char* id = child->Attribute("id"))
 			reservedIds.insert(id);
 	forEachChild(root, "Character", *this, readCharacter);
 	forEachChild(root, "Set", *this, readSet);
@@ -132,33 +133,33 @@ void Scene::readDocument(TiXmlDocument& document)
 void Scene::loadAssets()
 {
 	std::vector<std::string> failures;
-	for(const auto& character : characters) {
-		for(const auto& image : character.second.imageFiles) {
+	for (const auto& character : characters) {
+		for (const auto& image : character.second.imageFiles) {
 			const std::string& file = image.second;
 			SDL_Surface* loaded = IMG_Load(file.c_str());
-			if(!loaded) {
+			if (!loaded) {
 				failures.push_back("Failed to load " + file);
 				continue;
 			}
 			SDL_Surface* converted = SDL_DisplayFormatAlpha(loaded);
 			SDL_FreeSurface(loaded);
-			if(!converted) {
+			if (!converted) {
 				failures.push_back("Failed to convert " + file);
 				continue;
 			}
 			const std::string key = character.first + "." + image.first;
 			printLine("Adding image: " + key);
-			if(!pictures.emplace(key, converted).second)
+			if (!pictures.emplace(key, converted).second)
 				SDL_FreeSurface(converted);
 		}
 	}
-	if(!failures.empty())
+	if (!failures.empty())
 		throw std::runtime_error(joinTexts(failures, "; "));
 }
 
 void Scene::freeAssets()
 {
-	for(auto& picture : pictures)
+	for (auto& picture : pictures)
 		SDL_FreeSurface(picture.second);
 	pictures.clear();
 }
@@ -171,7 +172,7 @@ void Scene::setVariable(const std::string& name, const std::string& value)
 std::string Scene::getVariable(const std::string& name) const
 {
 	const auto found = variables.find(name);
-	if(found == variables.end())
+	if (found == variables.end())
 		throw std::runtime_error("Variable " + name + " not defined in scene.");
 	return found->second;
 }
@@ -184,7 +185,7 @@ void Scene::unsetVariable(const std::string& name)
 Sequence& Scene::findSequence(const std::string& id)
 {
 	const auto found = sequences.find(id);
-	if(found == sequences.end())
+	if (found == sequences.end())
 		throw std::runtime_error("Sequence " + id + " not found in scene.");
 	return found->second;
 }
@@ -192,45 +193,45 @@ Sequence& Scene::findSequence(const std::string& id)
 Character& Scene::findCharacter(const std::string& name)
 {
 	const auto found = characters.find(name);
-	if(found == characters.end())
+	if (found == characters.end())
 		throw std::runtime_error("Character " + name + " not found in scene.");
 	return found->second;
 }
 
 void Scene::jumpTo(const std::string& target, bool rewind)
 {
-	if(target == "quit") {
+	if (target == "quit") {
 		currentSequence = nullptr;
 		return;
 	}
 	currentSequence = &findSequence(target);
-	if(rewind)
+	if (rewind)
 		currentSequence->reset();
 }
 
 void Scene::nextAction()
 {
 	currentAction = currentSequence ? currentSequence->doNextAction() : nullptr;
-	if(currentAction)
+	if (currentAction)
 		currentAction->start(*this);
 }
 
 std::string Scene::branchId(const std::string& prefix) const
 {
-	for(size_t count = sequences.size();; ++count) {
+	for (size_t count = sequences.size();; ++count) {
 		const std::string id = prefix + toString(static_cast<int>(count));
-		if(!sequences.count(id) && !reservedIds.count(id))
+		if (!sequences.count(id) && !reservedIds.count(id))
 			return id;
 	}
 }
 
 void Scene::begin()
 {
-	if(!screen)
+	if (!screen)
 		return;
 	currentSequence = nullptr;
 	currentAction = nullptr;
-	if(sequences.count("1")) {
+	if (sequences.count("1")) {
 		jumpTo("1", true);
 		nextAction();
 	} else {
@@ -242,56 +243,56 @@ void Scene::begin()
 
 void Scene::event(const SDL_Event& event)
 {
-	if(skipKey != 0 && event.type == SDL_KEYDOWN && event.key.keysym.sym == skipKey) {
+	if (skipKey != 0 && event.type == SDL_KEYDOWN && event.key.keysym.sym == skipKey) {
 		done = true;
 		return;
 	}
-	if(!currentAction)
+	if (!currentAction)
 		return;
 	try {
 		currentAction->event(*this, event);
-	} catch(const std::exception& error) {
+	} catch (const std::exception& error) {
 		stop(error.what());
 	}
 }
 
 bool Scene::update()
 {
-	if(!done && framePause)
+	if (!done && framePause)
 		SDL_Delay(framePause);
 	const Uint32 ticks = getTicks();
 	dt = (ticks - lastTicks) / 1000.0f;
 	lastTicks = ticks;
-	if(done)
+	if (done)
 		return false;
 	try {
-		if(currentSequence && currentAction && !currentAction->update(*this) && currentSequence && currentAction)
+		if (currentSequence && currentAction && !currentAction->update(*this) && currentSequence && currentAction)
 			nextAction();
-	} catch(const std::exception& error) {
+	} catch (const std::exception& error) {
 		stop(error.what());
 	}
-	if(!currentSequence || !currentAction)
+	if (!currentSequence || !currentAction)
 		done = true;
 	return !done;
 }
 
 void Scene::draw()
 {
-	if(!screen)
+	if (!screen)
 		return;
 	try {
-		if(currentAction) {
+		if (currentAction) {
 			const SDL_Rect box = textBox(screen->w, screen->h);
 			const Sint16 right = box.x + box.w, bottom = box.y + box.h;
-			QLO_RectRoundFilledBlend(screen, box.x, box.y, right, bottom, 10.0f,
-				SDL_MapRGB(screen->format, 200, 255, 200), 255);
+			QLO_RectRoundFilledBlend(
+				screen, box.x, box.y, right, bottom, 10.0f, SDL_MapRGB(screen->format, 200, 255, 200), 255);
 			QLO_RectRound(screen, box.x, box.y, right, bottom, 10.0f, SDL_MapRGB(screen->format, 0, 0, 0));
 			currentAction->draw(*this, insetRect(box, 10));
 			drawCharacters(box);
 		}
-		if(skipKey != 0)
+		if (skipKey != 0)
 			font.draw(0, 0, "<%s to skip>", SDL_GetKeyName(skipKey));
-	} catch(const std::exception& error) {
+	} catch (const std::exception& error) {
 		stop(error.what());
 	}
 }
@@ -299,9 +300,9 @@ void Scene::draw()
 void Scene::drawCharacters(const SDL_Rect& box)
 {
 	std::vector<std::string> left, right;
-	for(const std::string& name : onStage) {
+	for (const std::string& name : onStage) {
 		const auto found = characters.find(name);
-		if(found != characters.end())
+		if (found != characters.end())
 			(found->second.side == "left" ? left : right).push_back(name);
 	}
 	const struct {
@@ -309,12 +310,12 @@ void Scene::drawCharacters(const SDL_Rect& box)
 		bool left;
 		const char* facing;
 	} sides[] = {{left, true, ".right"}, {right, false, ".left"}};
-	for(const auto& side : sides) {
+	for (const auto& side : sides) {
 		const int count = static_cast<int>(side.group.size());
-		for(int i = 0; i < count; ++i) {
+		for (int i = 0; i < count; ++i) {
 			// A picture that is missing (its load failed, or the file names none) is left out.
 			const auto picture = pictures.find(side.group[i] + side.facing);
-			if(picture == pictures.end())
+			if (picture == pictures.end())
 				continue;
 			SDL_Surface* image = picture->second;
 			const int x = standX(i, count, screen->w, side.left, image->w);
@@ -338,11 +339,11 @@ void Scene::stop(const std::string& reason)
 
 void Scene::debug()
 {
-	if(!screen)
+	if (!screen)
 		printLine("!!! Scene.screen is NULL");
 	try {
 		loadAssets();
-	} catch(const std::exception& error) {
+	} catch (const std::exception& error) {
 		printLine(std::string("Failed to load Scene: ") + error.what());
 	}
 	currentAction = nullptr;
@@ -351,19 +352,19 @@ void Scene::debug()
 		jumpTo("1", true);
 		// As in play, a sequence goes on from where it stands, so a branch that
 		// resumes its sequence comes back after its IfEqual.
-		while(currentSequence) {
+		while (currentSequence) {
 			Sequence* sequence = currentSequence;
 			Action* action = sequence->doNextAction();
-			if(!action)
+			if (!action)
 				break;
-			if(sequence->position == 0)
+			if (sequence->position == 0)
 				printLine("*** Beginning sequence " + sequence->id);
-			else if(sequence != lastShown)
+			else if (sequence != lastShown)
 				printLine("*** Resuming sequence " + sequence->id);
 			lastShown = sequence;
 			action->debug(*this);
 		}
-	} catch(const std::exception& error) {
+	} catch (const std::exception& error) {
 		stop(error.what());
 	}
 	currentSequence = nullptr;

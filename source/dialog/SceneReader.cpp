@@ -37,14 +37,14 @@ Action* readStatement(TiXmlElement* element, Sequence&, Scene&)
 	std::vector<std::string> who = names(element);
 	const char* what = element->Attribute("what");
 	std::string text;
-	if(what)
+	if (what)
 		text = what;
-	else if(element->FirstChild() && element->FirstChild()->ToText())
+	else if (element->FirstChild() && element->FirstChild()->ToText())
 		text = element->FirstChild()->Value();
 	return new Statement(who, text, optionalAttribute(element, "how"));
 }
 
-template<class Move>
+template <class Move>
 Action* readMove(TiXmlElement* element, Sequence&, Scene&)
 {
 	std::vector<std::string> who = names(element);
@@ -55,7 +55,8 @@ Action* readMove(TiXmlElement* element, Sequence&, Scene&)
 Action* readPrompt(TiXmlElement* element, Sequence&, Scene&)
 {
 	std::vector<Choice> choices;
-	for(TiXmlElement* child = element->FirstChildElement("Choice"); child; child = child->NextSiblingElement("Choice")) {
+	for (TiXmlElement* child = element->FirstChildElement("Choice"); child;
+		 child = child->NextSiblingElement("Choice")) {
 		const std::string what = requireAttribute(child, "what");
 		choices.emplace_back(what, requireAttribute(child, "goto"));
 	}
@@ -67,7 +68,7 @@ Action* readDelay(TiXmlElement* element, Sequence&, Scene&)
 	return new Delay(toFloat(requireAttribute(element, "how").c_str()));
 }
 
-template<class Jump>
+template <class Jump>
 Action* readJump(TiXmlElement* element, Sequence&, Scene&)
 {
 	return new Jump(requireAttribute(element, "where"));
@@ -84,7 +85,7 @@ Action* readSet(TiXmlElement* element, Sequence&, Scene&)
 std::string readBranch(TiXmlElement* element, const char* tag, const char* prefix, Sequence& enclosing, Scene& scene)
 {
 	TiXmlElement* block = element->FirstChildElement(tag);
-	if(!block)
+	if (!block)
 		return "";
 	const std::string id = scene.branchId(prefix);
 	Sequence& branch = scene.sequences.emplace(id, Sequence(id)).first->second;
@@ -124,16 +125,16 @@ const struct {
 std::string requireAttribute(const TiXmlElement* element, const char* name)
 {
 	const char* value = element->Attribute(name);
-	if(!value)
+	if (!value)
 		throw std::runtime_error(std::string(element->Value()) + "." + name + " not found");
 	return value;
 }
 
 void fillSequence(TiXmlElement* element, Sequence& sequence, Scene& scene)
 {
-	for(TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-		for(const auto& reader : actionReaders) {
-			if(std::strcmp(child->Value(), reader.name) == 0) {
+	for (TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+		for (const auto& reader : actionReaders) {
+			if (std::strcmp(child->Value(), reader.name) == 0) {
 				sequence.add(reader.read(child, sequence, scene));
 				break;
 			}

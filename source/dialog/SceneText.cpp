@@ -12,7 +12,7 @@ namespace {
 // What a backslash followed by c stands for; nothing for unknown letters.
 std::string escaped(char c)
 {
-	switch(c) {
+	switch (c) {
 	case '\\': return "\\";
 	case 'n': return "\n";
 	case 't': return "\t";
@@ -26,21 +26,21 @@ std::string convertEscapeCharacters(Scene& scene, const std::string& text)
 {
 	std::string out;
 	out.reserve(text.size());
-	for(size_t i = 0; i < text.size(); ++i) {
+	for (size_t i = 0; i < text.size(); ++i) {
 		const char c = text[i];
-		if(c == '\\') {
-			if(i + 1 < text.size())
+		if (c == '\\') {
+			if (i + 1 < text.size())
 				out += escaped(text[++i]);
-		} else if(c == '@') {
-			if(i + 1 >= text.size())
+		} else if (c == '@') {
+			if (i + 1 >= text.size())
 				continue;
-			if(text[i + 1] == '@') {
+			if (text[i + 1] == '@') {
 				out += '@';
 				++i;
 				continue;
 			}
 			size_t close = text.find('@', i + 1);
-			if(close == std::string::npos)
+			if (close == std::string::npos)
 				close = text.size();
 			out += scene.getVariable(text.substr(i + 1, close - i - 1));
 			i = close;
@@ -55,9 +55,9 @@ std::vector<std::string> explodeToVector(const std::string& text, char separator
 {
 	std::vector<std::string> pieces;
 	size_t start = 0;
-	for(;;) {
+	for (;;) {
 		const size_t at = text.find(separator, start);
-		if(at == std::string::npos)
+		if (at == std::string::npos)
 			break;
 		pieces.push_back(text.substr(start, at - start));
 		start = at + 1;
@@ -69,8 +69,8 @@ std::vector<std::string> explodeToVector(const std::string& text, char separator
 std::string joinTexts(const std::vector<std::string>& pieces, const std::string& separator)
 {
 	std::string out;
-	for(size_t i = 0; i < pieces.size(); ++i) {
-		if(i)
+	for (size_t i = 0; i < pieces.size(); ++i) {
+		if (i)
 			out += separator;
 		out += pieces[i];
 	}
@@ -80,8 +80,8 @@ std::string joinTexts(const std::vector<std::string>& pieces, const std::string&
 std::string escapeText(const std::string& text)
 {
 	std::string out;
-	for(char c : text) {
-		if(c == '\\' || c == '@')
+	for (char c : text) {
+		if (c == '\\' || c == '@')
 			out += c;
 		out += c;
 	}

@@ -8,7 +8,7 @@ namespace Dialog {
 
 Sequence::Sequence(const std::string& id) : id(id), position(-1)
 {
-	if(id == "quit")
+	if (id == "quit")
 		throw std::runtime_error("'quit' is an invalid Sequence id.");
 }
 
@@ -19,7 +19,7 @@ void Sequence::add(Action* action)
 
 Action* Sequence::doNextAction()
 {
-	if(position + 1 >= static_cast<int>(actions.size()))
+	if (position + 1 >= static_cast<int>(actions.size()))
 		return nullptr;
 	return actions[++position];
 }
@@ -31,7 +31,7 @@ void Sequence::reset()
 
 void Sequence::deleteActions()
 {
-	for(Action* action : actions)
+	for (Action* action : actions)
 		delete action;
 	actions.clear();
 }

@@ -5,9 +5,7 @@
 
 namespace Dialog {
 
-Set::Set(const std::string& what, const std::string& how) : what(what), how(how)
-{
-}
+Set::Set(const std::string& what, const std::string& how) : what(what), how(how) {}
 
 void Set::debug(Scene& scene)
 {

@@ -7,8 +7,7 @@ namespace Dialog {
 
 Statement::Statement(const std::vector<std::string>& who, const std::string& what, const std::string& how)
 	: who(who), what(what), how(how)
-{
-}
+{}
 
 void Statement::debug(Scene&)
 {
@@ -19,7 +18,7 @@ void Statement::debug(Scene&)
 void Statement::event(Scene& scene, const SDL_Event& event)
 {
 	const bool space = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_SPACE;
-	if(space || event.type == SDL_MOUSEBUTTONDOWN)
+	if (space || event.type == SDL_MOUSEBUTTONDOWN)
 		scene.nextAction();
 }
 

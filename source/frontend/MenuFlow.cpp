@@ -2,6 +2,4 @@
 
 // The menus are not built yet: the flow ends at once, so the program shuts
 // down right after start-up.
-void redirectMenu()
-{
-}
+void redirectMenu() {}

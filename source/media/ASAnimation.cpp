@@ -15,8 +15,7 @@
 ASAnimation::ASAnimation()
 	: frames(nullptr), numFrames(0), w(0), h(0), ownsFrames(true), speed(1.0f), frame(0), lastTicks(0),
 	  clockStarted(false), rect{0, 0, 0, 0}, dest(nullptr), paused(false), pauseRemainder(0), loopsLeft(-1)
-{
-}
+{}
 
 ASAnimation::ASAnimation(ASFrame* table, int n, SDL_Surface*& target, float playSpeed) : ASAnimation()
 {

@@ -18,14 +18,38 @@ bool ChannelID::isGood() const
 	return id >= 0 && static_cast<unsigned>(id) < mixer().getNumChannels();
 }
 
-bool ChannelID::setVolume(float volume) const { return mixer().setVolume(*this, volume); }
-float ChannelID::getVolume() const { return mixer().getVolume(*this); }
-bool ChannelID::clearEffects() const { return mixer().clearEffects(*this); }
-bool ChannelID::isPlaying() const { return mixer().isPlaying(*this); }
-bool ChannelID::stop() const { return mixer().stop(*this); }
-bool ChannelID::pause() const { return mixer().pause(*this); }
-bool ChannelID::isPaused() const { return mixer().isPaused(*this); }
-bool ChannelID::resume() const { return mixer().resume(*this); }
+bool ChannelID::setVolume(float volume) const
+{
+	return mixer().setVolume(*this, volume);
+}
+float ChannelID::getVolume() const
+{
+	return mixer().getVolume(*this);
+}
+bool ChannelID::clearEffects() const
+{
+	return mixer().clearEffects(*this);
+}
+bool ChannelID::isPlaying() const
+{
+	return mixer().isPlaying(*this);
+}
+bool ChannelID::stop() const
+{
+	return mixer().stop(*this);
+}
+bool ChannelID::pause() const
+{
+	return mixer().pause(*this);
+}
+bool ChannelID::isPaused() const
+{
+	return mixer().isPaused(*this);
+}
+bool ChannelID::resume() const
+{
+	return mixer().resume(*this);
+}
 
 void ChannelID::play(const SoundID& sound, int loops) const
 {

@@ -26,9 +26,9 @@ public:
 	public:
 		enum Effect : Uint8 {
 			DISTANCE_VOLUME = 1, // the volume was changed; savedVolume holds the old one
-			PANNING = 2,         // Mix_SetPanning
-			POSITION = 4,        // Mix_SetPosition
-			DISTANCE = 8         // Mix_SetDistance
+			PANNING = 2, // Mix_SetPanning
+			POSITION = 4, // Mix_SetPosition
+			DISTANCE = 8 // Mix_SetDistance
 		};
 
 		Uint8 savedVolume = MIX_MAX_VOLUME;
@@ -124,11 +124,11 @@ public:
 	ChannelID playPan2D(const SoundID& sound, float x, float y, float maxDistance, int loops);
 	ChannelID playPan3D(const SoundID& sound, float x, float y, float z, float maxDistance, int loops);
 	void playVolume2D(const SoundID& sound, const ChannelID& channel, float x, float y, float maxDistance, int loops);
-	void playVolume3D(const SoundID& sound, const ChannelID& channel, float x, float y, float z, float maxDistance,
-		int loops);
+	void playVolume3D(
+		const SoundID& sound, const ChannelID& channel, float x, float y, float z, float maxDistance, int loops);
 	void playPan2D(const SoundID& sound, const ChannelID& channel, float x, float y, float maxDistance, int loops);
-	void playPan3D(const SoundID& sound, const ChannelID& channel, float x, float y, float z, float maxDistance,
-		int loops);
+	void playPan3D(
+		const SoundID& sound, const ChannelID& channel, float x, float y, float z, float maxDistance, int loops);
 
 private:
 	bool isOpen = false;

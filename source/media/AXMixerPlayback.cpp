@@ -146,8 +146,8 @@ void Aurelix::playVolume2D(const SoundID& sound, const ChannelID& channel, float
 		playDistance(sample, channel.getID(), length(x, y), m, loops);
 }
 
-void Aurelix::playVolume3D(const SoundID& sound, const ChannelID& channel, float x, float y, float z, float m,
-	int loops)
+void Aurelix::playVolume3D(
+	const SoundID& sound, const ChannelID& channel, float x, float y, float z, float m, int loops)
 {
 	if (Mix_Chunk* sample = placedSample(sound, &channel, m))
 		playDistance(sample, channel.getID(), length(x, y, z), m, loops);
@@ -159,8 +159,7 @@ void Aurelix::playPan2D(const SoundID& sound, const ChannelID& channel, float x,
 		playPan2dDistance(sample, channel.getID(), length(x, y), m, clampUnit(x / m), loops);
 }
 
-void Aurelix::playPan3D(const SoundID& sound, const ChannelID& channel, float x, float y, float z, float m,
-	int loops)
+void Aurelix::playPan3D(const SoundID& sound, const ChannelID& channel, float x, float y, float z, float m, int loops)
 {
 	if (Mix_Chunk* sample = placedSample(sound, &channel, m))
 		playPanDistance(sample, channel.getID(), length(x, y, z), m, std::atan2(y, x), loops);

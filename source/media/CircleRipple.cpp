@@ -14,8 +14,7 @@ const CircleRipple::Ring softRings[] = {{2, 80}, {1, 100}, {-1, 200}, {-2, 100}}
 
 CircleRipple::CircleRipple(float x, float y, float maxRadius, float decay, Uint32 colour, int quality)
 	: GraphicalEffect(x, y, decay), maxRadius(maxRadius), colour(colour), quality(quality)
-{
-}
+{}
 
 int CircleRipple::rings(Ring out[MaxRings]) const
 {
@@ -23,12 +22,12 @@ int CircleRipple::rings(Ring out[MaxRings]) const
 	int n = 0;
 	out[n++] = {r, alphaFor(200)};
 	bool rich = env.detail >= 2;
-	if(rich && quality == 3) {
-		for(const Ring& ring : innerRings)
+	if (rich && quality == 3) {
+		for (const Ring& ring : innerRings)
 			out[n++] = {r + ring.radius, alphaFor(ring.alpha)};
 	}
-	if(rich && (quality == 2 || quality == 3)) {
-		for(const Ring& ring : softRings)
+	if (rich && (quality == 2 || quality == 3)) {
+		for (const Ring& ring : softRings)
 			out[n++] = {r + ring.radius, alphaFor(ring.alpha)};
 	}
 	return n;
@@ -36,12 +35,12 @@ int CircleRipple::rings(Ring out[MaxRings]) const
 
 void CircleRipple::draw(int playerIndex)
 {
-	if(life <= 0 || !screen)
+	if (life <= 0 || !screen)
 		return;
 	int a, b;
 	screenPosition(playerIndex, a, b);
 	Ring list[MaxRings];
 	int n = rings(list);
-	for(int i = 0; i < n; ++i)
+	for (int i = 0; i < n; ++i)
 		QLO_CircleBlend(screen, (Sint16)a, (Sint16)b, (float)list[i].radius, colour, (Uint8)list[i].alpha);
 }

@@ -40,7 +40,7 @@ inline Uint32 QLO_MixAlpha(SDL_PixelFormat* f, Uint32 colour, Uint8 alpha)
 // The colour's red, green and blue read in one format and mapped in the other; 0 without both formats.
 inline Uint32 QLO_ConvertColor(SDL_PixelFormat* from, Uint32 colour, SDL_PixelFormat* to)
 {
-	if(!from || !to)
+	if (!from || !to)
 		return 0;
 	Uint8 r, g, b;
 	SDL_GetRGB(colour, from, &r, &g, &b);
@@ -57,7 +57,7 @@ inline SDL_Surface* QLO_CopySurface(SDL_Surface* s)
 inline SDL_Surface* QLO_CreateSurface32(Uint32 flags, Uint16 w, Uint16 h)
 {
 	SDL_Surface* s = SDL_CreateRGBSurface(flags, w, h, 32, 0x000000ff, 0x0000ff00, 0x00ff0000, 0xff000000);
-	if(s)
+	if (s)
 		SDL_SetAlpha(s, SDL_SRCALPHA, 255);
 	return s;
 }
@@ -65,11 +65,11 @@ inline SDL_Surface* QLO_CreateSurface32(Uint32 flags, Uint16 w, Uint16 h)
 // A new surface over pixels that stay the caller's and must outlive it.
 inline SDL_Surface* QLO_CreateSurfaceFrom(void* pixels, Uint16 w, Uint16 h, SDL_PixelFormat* f)
 {
-	if(!pixels || !f)
+	if (!pixels || !f)
 		return nullptr;
-	SDL_Surface* s = SDL_CreateRGBSurfaceFrom(pixels, w, h, f->BitsPerPixel, w * f->BytesPerPixel, f->Rmask,
-		f->Gmask, f->Bmask, f->Amask);
-	if(s && f->Amask)
+	SDL_Surface* s = SDL_CreateRGBSurfaceFrom(
+		pixels, w, h, f->BitsPerPixel, w * f->BytesPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+	if (s && f->Amask)
 		SDL_SetAlpha(s, SDL_SRCALPHA, 255);
 	return s;
 }
@@ -121,7 +121,7 @@ inline void QLO_DrawCenter(SDL_Surface* src, SDL_Surface* dest, Sint16 x, Sint16
 // Clips s to the whole surface again; returns s.
 inline SDL_Surface* QLO_RestoreClip(SDL_Surface* s)
 {
-	if(s)
+	if (s)
 		SDL_SetClipRect(s, nullptr);
 	return s;
 }

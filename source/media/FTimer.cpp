@@ -19,16 +19,16 @@ void FTimer::stop()
 int FTimer::delay()
 {
 	int wait = (int)(period - (float)workTime);
-	if(stopped && wait > 0) {
+	if (stopped && wait > 0) {
 		Uint32 t0 = getTicks();
 		int remaining = wait;
 		// A granularity below 1 ms (an unmeasured or zero sleep) sleeps in whole ms.
 		int step = granularity > 0 ? granularity : 1;
-		if(step <= wait) {
+		if (step <= wait) {
 			SDL_Delay((Uint32)(wait - (int)((unsigned)wait % (unsigned)step)));
 			remaining = wait - (int)(getTicks() - t0);
 		}
-		while(remaining > 0)
+		while (remaining > 0)
 			remaining = wait - (int)(getTicks() - t0);
 	}
 	totalTime = (int)(getTicks() - startTick);
@@ -42,7 +42,7 @@ int FTimer::initDelay()
 	SDL_Delay(1);
 	granularity = (int)(getTicks() - g);
 	// A sleep that took no whole ms would leave nothing to divide by.
-	if(granularity < 1)
+	if (granularity < 1)
 		granularity = 1;
 	return granularity;
 }
@@ -50,7 +50,7 @@ int FTimer::initDelay()
 void FTimer::setFps(float newFps)
 {
 	// No rate means no period to wait out: such a request is ignored.
-	if(!(newFps > 0))
+	if (!(newFps > 0))
 		return;
 	fps = newFps;
 	period = 1000.0f / fps;

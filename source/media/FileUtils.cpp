@@ -29,11 +29,11 @@ bool sameFile(const std::string& a, const std::string& b)
 bool pump(FILE* in, FILE* out)
 {
 	char block[512];
-	for(;;) {
+	for (;;) {
 		size_t got = std::fread(block, 1, sizeof(block), in);
-		if(got == 0)
+		if (got == 0)
 			return !std::ferror(in);
-		if(std::fwrite(block, 1, got, out) < got)
+		if (std::fwrite(block, 1, got, out) < got)
 			return false;
 	}
 }
@@ -43,16 +43,16 @@ bool pump(FILE* in, FILE* out)
 bool pumpFiles(const std::string& from, const char* inMode, const std::string& to, const char* outMode)
 {
 	FILE* in = std::fopen(from.c_str(), inMode);
-	if(!in)
+	if (!in)
 		return false;
 	FILE* out = std::fopen(to.c_str(), outMode);
-	if(!out) {
+	if (!out) {
 		std::fclose(in);
 		return false;
 	}
 	bool ok = pump(in, out);
 	std::fclose(in);
-	if(std::fclose(out) != 0)
+	if (std::fclose(out) != 0)
 		ok = false;
 	return ok;
 }
@@ -67,10 +67,10 @@ size_t lastSeparator(const std::string& path)
 size_t extensionDot(const std::string& path)
 {
 	size_t dot = path.rfind('.');
-	if(dot == std::string::npos)
+	if (dot == std::string::npos)
 		return dot;
 	size_t sep = lastSeparator(path);
-	if(sep == std::string::npos)
+	if (sep == std::string::npos)
 		return dot == 0 ? std::string::npos : dot;
 	return dot >= sep + 2 ? dot : std::string::npos;
 }
@@ -86,10 +86,10 @@ int statTime(const std::string& path, time_t (*pick)(const struct stat&))
 bool setOwnerBit(const std::string& path, bool on, mode_t bit, mode_t other)
 {
 	struct stat st;
-	if(!statOf(path, st))
+	if (!statOf(path, st))
 		return false;
 	bool isOn = (st.st_mode & bit) != 0;
-	if(isOn == on)
+	if (isOn == on)
 		return true;
 	mode_t mode = (st.st_mode & other) | (on ? bit : 0);
 	return chmod(path.c_str(), mode) == 0;
@@ -133,7 +133,7 @@ bool ioIsFile(const std::string& path)
 
 bool ioNew(const std::string& path)
 {
-	if(ioExists(path))
+	if (ioExists(path))
 		return false;
 	FILE* f = std::fopen(path.c_str(), "wb");
 	return f && std::fclose(f) == 0;
@@ -141,19 +141,19 @@ bool ioNew(const std::string& path)
 
 bool ioNewDir(const std::string& path, int flags)
 {
-	if(ioExists(path))
+	if (ioExists(path))
 		return false;
 	mode_t perms = 0;
-	if(flags & IO_READ)
+	if (flags & IO_READ)
 		perms |= 5;
-	if(flags & IO_WRITE)
+	if (flags & IO_WRITE)
 		perms |= 2;
 	mode_t mode = 0;
-	if(flags & IO_OWNER)
+	if (flags & IO_OWNER)
 		mode |= perms << 6;
-	if(flags & IO_GROUP)
+	if (flags & IO_GROUP)
 		mode |= perms << 3;
-	if(flags & IO_OTHERS)
+	if (flags & IO_OTHERS)
 		mode |= perms;
 	return mkdir(path.c_str(), mode) == 0;
 }
@@ -170,21 +170,21 @@ bool ioRename(const std::string& from, const std::string& to)
 
 bool ioCopy(const std::string& from, const std::string& to)
 {
-	if(from == to || sameFile(from, to))
+	if (from == to || sameFile(from, to))
 		return true;
 	return pumpFiles(from, "rb", to, "wb");
 }
 
 bool ioMove(const std::string& from, const std::string& to)
 {
-	if(from == to || sameFile(from, to))
+	if (from == to || sameFile(from, to))
 		return true;
 	return ioCopy(from, to) && ioDelete(from);
 }
 
 bool ioClear(const std::string& path)
 {
-	if(!ioExists(path))
+	if (!ioExists(path))
 		return false;
 	FILE* f = std::fopen(path.c_str(), "wb");
 	return f && std::fclose(f) == 0;
@@ -193,17 +193,17 @@ bool ioClear(const std::string& path)
 bool ioAppend(const std::string& text, const std::string& path)
 {
 	FILE* f = std::fopen(path.c_str(), "a");
-	if(!f)
+	if (!f)
 		return false;
 	bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-	if(std::fclose(f) != 0)
+	if (std::fclose(f) != 0)
 		ok = false;
 	return ok;
 }
 
 bool ioAppendFile(const std::string& from, const std::string& to)
 {
-	if(sameFile(from, to))
+	if (sameFile(from, to))
 		return false; // would read what it writes without end
 	return pumpFiles(from, "r", to, "a");
 }
@@ -211,15 +211,15 @@ bool ioAppendFile(const std::string& from, const std::string& to)
 bool ioPrepend(const std::string& text, const std::string& path)
 {
 	std::string temp = ioUniqueName(path, 0);
-	if(temp.empty() || !ioNew(temp))
+	if (temp.empty() || !ioNew(temp))
 		return false;
-	if(!ioAppend(text, temp) || !ioAppendFile(path, temp)) {
+	if (!ioAppend(text, temp) || !ioAppendFile(path, temp)) {
 		ioDelete(temp);
 		return false;
 	}
 	// Renaming over the original replaces it in one step: at no moment is
 	// the file missing.
-	if(!ioRename(temp, path)) {
+	if (!ioRename(temp, path)) {
 		ioDelete(temp);
 		return false;
 	}
@@ -249,9 +249,9 @@ std::string ioUniqueName(const std::string& path, int first)
 	size_t dot = extensionDot(path);
 	std::string base = dot == std::string::npos ? path : path.substr(0, dot);
 	std::string ext = dot == std::string::npos ? std::string() : path.substr(dot);
-	for(int i = first; i <= 9999; ++i) {
+	for (int i = first; i <= 9999; ++i) {
 		std::string candidate = base + std::to_string(i) + ext;
-		if(!ioExists(candidate))
+		if (!ioExists(candidate))
 			return candidate;
 	}
 	return std::string();
@@ -282,7 +282,7 @@ std::string ioTimeString(int time)
 {
 	time_t t = time;
 	char buffer[64];
-	if(!ctime_r(&t, buffer))
+	if (!ctime_r(&t, buffer))
 		return std::string();
 	return buffer;
 }
@@ -300,7 +300,7 @@ bool ioSetWriteable(const std::string& path, bool writeable)
 bool ioSetReadWriteable(const std::string& path, bool readWriteable)
 {
 	struct stat st;
-	if(!statOf(path, st))
+	if (!statOf(path, st))
 		return false;
 	return chmod(path.c_str(), readWriteable ? 0600 : 0) == 0;
 }
@@ -311,7 +311,7 @@ std::string ioGetProgramPath()
 	std::snprintf(link, sizeof(link), "/proc/%d/exe", (int)getpid());
 	char target[4096];
 	ssize_t n = readlink(link, target, sizeof(target) - 1);
-	if(n < 0)
+	if (n < 0)
 		return std::string();
 	target[n] = '\0';
 	return ioStripToDir(target);
@@ -325,7 +325,7 @@ bool ioSetCWD(const std::string& path)
 std::string ioGetCWD()
 {
 	char buffer[4096];
-	if(!getcwd(buffer, sizeof(buffer)))
+	if (!getcwd(buffer, sizeof(buffer)))
 		return std::string();
 	return buffer;
 }
@@ -334,13 +334,13 @@ std::list<std::string> ioList(const std::string& dir, bool dirs, bool files)
 {
 	std::vector<std::string> folders, others;
 	DIR* d = opendir(dir.c_str());
-	if(!d)
+	if (!d)
 		return std::list<std::string>();
-	while(struct dirent* entry = readdir(d)) {
-		if(entry->d_type == DT_DIR) {
-			if(dirs)
+	while (struct dirent* entry = readdir(d)) {
+		if (entry->d_type == DT_DIR) {
+			if (dirs)
 				folders.push_back(entry->d_name);
-		} else if(files) {
+		} else if (files) {
 			others.push_back(entry->d_name);
 		}
 	}
@@ -356,9 +356,9 @@ std::list<std::string> ioExplode(const std::string& text, char delimiter)
 {
 	std::list<std::string> pieces;
 	size_t start = 0;
-	for(;;) {
+	for (;;) {
 		size_t at = text.find(delimiter, start);
-		if(at == std::string::npos) {
+		if (at == std::string::npos) {
 			pieces.push_back(text.substr(start));
 			return pieces;
 		}
@@ -373,7 +373,7 @@ ioFileReader::ioFileReader(const std::string& path) : stream(path.c_str()), file
 
 ioFileReader::~ioFileReader()
 {
-	if(stream.is_open())
+	if (stream.is_open())
 		stream.close();
 }
 
@@ -384,7 +384,7 @@ bool ioFileReader::ready()
 
 void ioFileReader::mustBeReady()
 {
-	if(!ready())
+	if (!ready())
 		throw std::runtime_error("io::FileReader not ready.");
 }
 
@@ -421,7 +421,7 @@ std::string ioFileReader::getStringUntil(char delimiter)
 {
 	mustBeReady();
 	std::string s;
-	while(ready() && stream.peek() != (unsigned char)delimiter)
+	while (ready() && stream.peek() != (unsigned char)delimiter)
 		s += (char)stream.get();
 	return s;
 }
@@ -472,22 +472,22 @@ double ioFileReader::getDouble()
 
 void ioFileReader::skip(unsigned n)
 {
-	for(unsigned i = 0; i < n && ready(); ++i)
+	for (unsigned i = 0; i < n && ready(); ++i)
 		stream.get();
 }
 
 void ioFileReader::skip(unsigned n, char c)
 {
-	for(unsigned i = 0; i < n && ready(); ++i) {
-		if((char)stream.get() == c)
+	for (unsigned i = 0; i < n && ready(); ++i) {
+		if ((char)stream.get() == c)
 			return;
 	}
 }
 
 void ioFileReader::skip(char c)
 {
-	while(ready()) {
-		if((char)stream.get() == c)
+	while (ready()) {
+		if ((char)stream.get() == c)
 			return;
 	}
 }
@@ -499,18 +499,18 @@ void ioFileReader::skipLine()
 
 void ioFileReader::skipUntil(unsigned n, char c)
 {
-	for(unsigned i = 0; i < n && ready() && (char)stream.peek() != c; ++i)
+	for (unsigned i = 0; i < n && ready() && (char)stream.peek() != c; ++i)
 		stream.get();
 }
 
 void ioFileReader::skipUntil(char c)
 {
-	while(ready() && (char)stream.peek() != c)
+	while (ready() && (char)stream.peek() != c)
 		stream.get();
 }
 
 void ioFileReader::stripCarriageReturn(std::string& text)
 {
-	if(!text.empty() && text.back() == '\r')
+	if (!text.empty() && text.back() == '\r')
 		text.pop_back();
 }

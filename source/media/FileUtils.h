@@ -76,7 +76,6 @@ std::string ioGetCWD();
 std::list<std::string> ioList(const std::string& dir, bool dirs, bool files);
 // The pieces of the text between occurrences of the delimiter.
 std::list<std::string> ioExplode(const std::string& text, char delimiter);
-
 }
 
 // Reads a text file piece by piece. The reading operations throw

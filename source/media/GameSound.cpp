@@ -53,18 +53,21 @@ AX::MusicID loadMusic(const std::string& path)
 
 void loadSounds()
 {
-	struct Entry { std::vector<AX::SoundID>* table; const char* path; };
+	struct Entry {
+		std::vector<AX::SoundID>* table;
+		const char* path;
+	};
 	static const Entry sounds[] = {
-		{ &hit, "data/sound/hits/blast_object.wav" },
-		{ &hit, "data/sound/hits/crash.wav" },
-		{ &hit, "data/sound/hits/plasma.wav" },
-		{ &hit, "data/sound/hits/blast_opponent.wav" },
-		{ &shot, "data/sound/shots/cannon.wav" },
-		{ &shot, "data/sound/shots/gun_shot.wav" },
-		{ &shot, "data/sound/shots/lazer1.wav" },
-		{ &shot, "data/sound/shots/lazer2.wav" },
-		{ &shot, "data/sound/shots/missile_launch.wav" },
-		{ &shot, "data/sound/shots/gatling.wav" },
+		{&hit, "data/sound/hits/blast_object.wav"},
+		{&hit, "data/sound/hits/crash.wav"},
+		{&hit, "data/sound/hits/plasma.wav"},
+		{&hit, "data/sound/hits/blast_opponent.wav"},
+		{&shot, "data/sound/shots/cannon.wav"},
+		{&shot, "data/sound/shots/gun_shot.wav"},
+		{&shot, "data/sound/shots/lazer1.wav"},
+		{&shot, "data/sound/shots/lazer2.wav"},
+		{&shot, "data/sound/shots/missile_launch.wav"},
+		{&shot, "data/sound/shots/gatling.wav"},
 	};
 	static const char* const tracks[] = {
 		"data/music/dialogs.mp3",
@@ -109,7 +112,7 @@ void setSoundListener(SoundListenerSource source)
 SoundListener soundListener()
 {
 	if (listenerSource == nullptr)
-		return SoundListener{ false, 0, 0, 0, 0 };
+		return SoundListener{false, 0, 0, 0, 0};
 	return listenerSource();
 }
 

@@ -42,7 +42,7 @@ void playMusic(AX::MusicID track);
 // such ship. Until a source is installed there is no listener.
 struct SoundListener {
 	bool present;
-	float x, y;        // the listener's world position
+	float x, y; // the listener's world position
 	int width, height; // world size in pixels
 };
 typedef SoundListener (*SoundListenerSource)();

@@ -3,13 +3,11 @@
 #include "battle/Environment.h"
 #include "battle/Geometry.h"
 
-GraphicalEffect::GraphicalEffect(float x, float y, float decay) : x(x), y(y), decay(decay)
-{
-}
+GraphicalEffect::GraphicalEffect(float x, float y, float decay) : x(x), y(y), decay(decay) {}
 
 bool GraphicalEffect::update(float dt)
 {
-	if(life <= 0)
+	if (life <= 0)
 		return false;
 	life -= decay * dt;
 	return true;

@@ -9,7 +9,7 @@ namespace {
 struct Outline {
 	SDL_Surface* s;
 	Sint16 left, right, top, bottom; // the rectangle's edges
-	Sint16 l, r, t, b;               // the inner corners
+	Sint16 l, r, t, b; // the inner corners
 	Sint16 radius;
 	Uint32 colour;
 	Uint8 alpha;
@@ -24,8 +24,7 @@ struct Outline {
 	// Piece k with `amount` of it drawn: pixels for lines, degrees for arcs.
 	void piece(int k, int amount) const
 	{
-		switch(k)
-		{
+		switch (k) {
 		case 0: lineH(top, l, l + amount); break;
 		case 1: arc(r, t, 270, amount); break;
 		case 2: lineV(right, t, t + amount); break;
@@ -45,12 +44,11 @@ const float pieceStarts[9] = {0, 0.2f, 0.25f, 0.45f, 0.5f, 0.7f, 0.75f, 0.95f, 1
 template <class Cell>
 void eachCell(SDL_Surface* s, const SDL_Rect& rect, int cellW, int cellH, Cell cell)
 {
-	if(!s || cellW <= 0 || cellH <= 0)
+	if (!s || cellW <= 0 || cellH <= 0)
 		return;
 	int columns = int(rect.w / float(cellW)), rows = int(rect.h / float(cellH));
-	for(int i = 0; i < columns; ++i)
-		for(int j = 0; j < rows; ++j)
-		{
+	for (int i = 0; i < columns; ++i)
+		for (int j = 0; j < rows; ++j) {
 			int x = rect.x + cellW * i, y = rect.y + cellH * j;
 			cell(s, x, y, x + cellW - 1, y + cellH - 1);
 		}
@@ -60,9 +58,9 @@ void eachCell(SDL_Surface* s, const SDL_Rect& rect, int cellW, int cellH, Cell c
 
 void drawLaserButtonRect(SDL_Surface* s, SDL_Rect rect, int radius, float progress, Uint32 colour, Uint8 alpha)
 {
-	if(!s)
+	if (!s)
 		return;
-	if(radius % 2 == 0)
+	if (radius % 2 == 0)
 		++radius;
 	Outline o;
 	o.s = s;
@@ -77,15 +75,13 @@ void drawLaserButtonRect(SDL_Surface* s, SDL_Rect rect, int radius, float progre
 	o.radius = Sint16(radius);
 	o.colour = colour;
 	o.alpha = alpha;
-	for(int k = 0; k < 8; ++k)
-	{
+	for (int k = 0; k < 8; ++k) {
 		bool edge = k % 2 == 0;
 		int whole = edge ? ((k / 2) % 2 == 0 ? o.r - o.l : o.b - o.t) : 90;
 		float start = pieceStarts[k];
-		if(progress >= pieceStarts[k + 1])
+		if (progress >= pieceStarts[k + 1])
 			o.piece(k, whole);
-		else if(progress >= start)
-		{
+		else if (progress >= start) {
 			o.piece(k, edge ? int(whole * ((progress - start) * 5)) : int((progress - start) * 1800));
 			return;
 		}
@@ -94,10 +90,10 @@ void drawLaserButtonRect(SDL_Surface* s, SDL_Rect rect, int radius, float progre
 
 void squareFuzz(SDL_Surface* s, int x1, int y1, int x2, int y2)
 {
-	if(!s)
+	if (!s)
 		return;
-	const QLO_Point corners[4] = {{float(x1), float(y1)}, {float(x2), float(y1)}, {float(x2), float(y2)},
-		{float(x1), float(y2)}};
+	const QLO_Point corners[4] = {
+		{float(x1), float(y1)}, {float(x2), float(y1)}, {float(x2), float(y2)}, {float(x1), float(y2)}};
 	const Uint32 colours[4] = {QLO_GetPixel(s, Sint16(x1), Sint16(y1)), QLO_GetPixel(s, Sint16(x2), Sint16(y1)),
 		QLO_GetPixel(s, Sint16(x2), Sint16(y2)), QLO_GetPixel(s, Sint16(x1), Sint16(y2))};
 	QLO_PolygonFade(s, 4, corners, colours);
@@ -105,7 +101,7 @@ void squareFuzz(SDL_Surface* s, int x1, int y1, int x2, int y2)
 
 void squareBlock(SDL_Surface* s, int x1, int y1, int x2, int y2)
 {
-	if(!s)
+	if (!s)
 		return;
 	QLO_RectFilled(s, Sint16(x1), Sint16(y1), Sint16(x2), Sint16(y2),
 		QLO_GetPixel(s, Sint16((x1 + x2) / 2), Sint16((y1 + y2) / 2)));

@@ -19,12 +19,12 @@ float toFloat(const char* text)
 
 bool toBool(const char* text)
 {
-	if(!text)
+	if (!text)
 		return false;
 	std::string s(text);
-	if(s == "true")
+	if (s == "true")
 		return true;
-	if(s == "false")
+	if (s == "false")
 		return false;
 	return std::atoi(text) != 0;
 }
@@ -32,14 +32,14 @@ bool toBool(const char* text)
 SDL_Rect toRect(const char* text)
 {
 	std::string s;
-	for(const char* c = text ? text : ""; *c; ++c) {
-		if(*c != '{' && *c != '}')
+	for (const char* c = text ? text : ""; *c; ++c) {
+		if (*c != '{' && *c != '}')
 			s += *c;
 	}
 	int values[4] = {0, 0, 0, 0};
-	for(int i = 0; i < 3; ++i) {
+	for (int i = 0; i < 3; ++i) {
 		size_t comma = s.find(',');
-		if(comma == std::string::npos)
+		if (comma == std::string::npos)
 			return SDL_Rect{0, 0, 0, 0};
 		values[i] = std::atoi(s.substr(0, comma).c_str());
 		s.erase(0, comma + 1);
@@ -59,9 +59,9 @@ namespace {
 const char* attribute(TiXmlElement* element, const std::string& name, bool warn)
 {
 	const char* text = element ? element->Attribute(name.c_str()) : nullptr;
-	if(!text && warn)
-		std::printf("Failed to load attribute '%s' from '%s' element.\n", name.c_str(),
-		            element ? element->Value() : "");
+	if (!text && warn)
+		std::printf(
+			"Failed to load attribute '%s' from '%s' element.\n", name.c_str(), element ? element->Value() : "");
 	return text;
 }
 
@@ -130,7 +130,7 @@ float randf(float a, float b)
 
 int randr(int a, int b)
 {
-	if(b < a) {
+	if (b < a) {
 		int t = a;
 		a = b;
 		b = t;
@@ -149,12 +149,12 @@ float getAngle(float dx, float dy)
 {
 	const float halfPi = 1.5707964f;
 	const float pi = 3.1415927f;
-	if(dx == 0)
+	if (dx == 0)
 		return dy > 0 ? halfPi : -halfPi;
-	if(dy == 0)
+	if (dy == 0)
 		return dx > 0 ? 0.0f : pi;
 	float a = std::atan(dy / dx);
-	if(dx < 0)
+	if (dx < 0)
 		return dy > 0 ? (float)(a + 3.14159265) : (float)(a - 3.14159265);
 	return a;
 }

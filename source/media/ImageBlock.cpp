@@ -11,17 +11,13 @@ SDL_Surface* copyOrNull(SDL_Surface* s)
 
 } // namespace
 
-ImageBlock::ImageBlock(int imageId, SDL_Surface* picture) : base(picture), id(imageId)
-{
-}
+ImageBlock::ImageBlock(int imageId, SDL_Surface* picture) : base(picture), id(imageId) {}
 
-ImageBlock::ImageBlock(const ImageBlock& other) : pic(other.pic), base(other.base), id(other.id)
-{
-}
+ImageBlock::ImageBlock(const ImageBlock& other) : pic(other.pic), base(other.base), id(other.id) {}
 
 ImageBlock& ImageBlock::operator=(const ImageBlock& other)
 {
-	if(this == &other)
+	if (this == &other)
 		return *this;
 	independent = other.independent;
 	pic = independent ? copyOrNull(other.pic) : other.pic;
@@ -32,8 +28,7 @@ ImageBlock& ImageBlock::operator=(const ImageBlock& other)
 
 ImageBlock::~ImageBlock()
 {
-	if(independent)
-	{
+	if (independent) {
 		SDL_FreeSurface(pic);
 		SDL_FreeSurface(base);
 	}
@@ -41,7 +36,7 @@ ImageBlock::~ImageBlock()
 
 void ImageBlock::copyBaseToPic()
 {
-	if(base)
+	if (base)
 		pic = QLO_CopySurface(base);
 }
 
@@ -59,7 +54,7 @@ void ImageBlock::freeBase()
 
 void ImageBlock::makeIndependent()
 {
-	if(independent)
+	if (independent)
 		return;
 	pic = copyOrNull(pic);
 	base = copyOrNull(base);

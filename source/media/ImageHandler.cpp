@@ -20,7 +20,7 @@ void releaseImages()
 void releaseBeforeQuit(const ImageHandler* cache)
 {
 	static bool registered = false;
-	if(registered || cache != &images || !SDL_WasInit(SDL_INIT_VIDEO))
+	if (registered || cache != &images || !SDL_WasInit(SDL_INIT_VIDEO))
 		return;
 	registered = std::atexit(releaseImages) == 0;
 }
@@ -29,9 +29,9 @@ void releaseBeforeQuit(const ImageHandler* cache)
 // the conversion fails.
 SDL_Surface* convert(SDL_Surface* picture, SDL_PixelFormat* format)
 {
-	if(format)
+	if (format)
 		return SDL_ConvertSurface(picture, format, 0);
-	if(!SDL_GetVideoSurface())
+	if (!SDL_GetVideoSurface())
 		return nullptr;
 	return (picture->flags & SDL_SRCALPHA) ? SDL_DisplayFormatAlpha(picture) : SDL_DisplayFormat(picture);
 }
@@ -40,10 +40,10 @@ SDL_Surface* convert(SDL_Surface* picture, SDL_PixelFormat* format)
 SDL_Surface* loadConverted(const std::string& path, SDL_PixelFormat* format)
 {
 	SDL_Surface* loaded = IMG_Load(path.c_str());
-	if(!loaded)
+	if (!loaded)
 		return nullptr;
 	SDL_Surface* converted = convert(loaded, format);
-	if(!converted)
+	if (!converted)
 		return loaded;
 	SDL_FreeSurface(loaded);
 	return converted;
@@ -59,13 +59,12 @@ ImageHandler::~ImageHandler()
 SDL_Surface* ImageHandler::load(const std::string& path, SDL_PixelFormat* format)
 {
 	auto cached = surfaces.find(path);
-	if(cached != surfaces.end())
-	{
+	if (cached != surfaces.end()) {
 		++counts[path];
 		return cached->second;
 	}
 	SDL_Surface* picture = loadConverted(path, format);
-	if(!picture)
+	if (!picture)
 		return nullptr;
 	surfaces[path] = picture;
 	counts[path] = 1;
@@ -76,8 +75,8 @@ SDL_Surface* ImageHandler::load(const std::string& path, SDL_PixelFormat* format
 std::list<SDL_Surface*>* ImageHandler::load(std::list<std::string>& paths, SDL_PixelFormat* format)
 {
 	std::list<SDL_Surface*> loaded;
-	for(const std::string& path : paths)
-		if(SDL_Surface* s = load(path, format))
+	for (const std::string& path : paths)
+		if (SDL_Surface* s = load(path, format))
 			loaded.push_back(s);
 	return loaded.empty() ? nullptr : new std::list<SDL_Surface*>(std::move(loaded));
 }
@@ -85,7 +84,7 @@ std::list<SDL_Surface*>* ImageHandler::load(std::list<std::string>& paths, SDL_P
 int ImageHandler::preload(std::list<std::string>& paths, SDL_PixelFormat* format)
 {
 	int count = 0;
-	for(const std::string& path : paths)
+	for (const std::string& path : paths)
 		count += load(path, format) != nullptr;
 	return count;
 }
@@ -93,7 +92,7 @@ int ImageHandler::preload(std::list<std::string>& paths, SDL_PixelFormat* format
 SDL_Surface* ImageHandler::copy(const std::string& path, SDL_PixelFormat* format)
 {
 	auto cached = surfaces.find(path);
-	if(cached == surfaces.end())
+	if (cached == surfaces.end())
 		return loadConverted(path, format);
 	SDL_Surface* converted = convert(cached->second, format);
 	return converted ? converted : SDL_ConvertSurface(cached->second, cached->second->format, 0);
@@ -102,9 +101,9 @@ SDL_Surface* ImageHandler::copy(const std::string& path, SDL_PixelFormat* format
 bool ImageHandler::done(const std::string& path, int mode)
 {
 	auto cached = surfaces.find(path);
-	if(cached == surfaces.end())
+	if (cached == surfaces.end())
 		return false;
-	if(--counts[path] > 0)
+	if (--counts[path] > 0)
 		return mode != 0;
 	counts.erase(path);
 	SDL_FreeSurface(cached->second);
@@ -114,10 +113,10 @@ bool ImageHandler::done(const std::string& path, int mode)
 
 bool ImageHandler::done(SDL_Surface* surface, int mode)
 {
-	if(!surface)
+	if (!surface)
 		return false;
-	for(const auto& entry : surfaces)
-		if(entry.second == surface)
+	for (const auto& entry : surfaces)
+		if (entry.second == surface)
 			return done(std::string(entry.first), mode);
 	return false;
 }
@@ -125,7 +124,7 @@ bool ImageHandler::done(SDL_Surface* surface, int mode)
 int ImageHandler::done(std::list<std::string>& paths, int mode)
 {
 	int count = 0;
-	for(const std::string& path : paths)
+	for (const std::string& path : paths)
 		count += done(path, mode);
 	return count;
 }
@@ -133,35 +132,35 @@ int ImageHandler::done(std::list<std::string>& paths, int mode)
 std::list<std::string>* ImageHandler::doneString(std::list<std::string>& paths)
 {
 	std::list<std::string> left;
-	for(const std::string& path : paths)
-		if(done(path, 2))
+	for (const std::string& path : paths)
+		if (done(path, 2))
 			left.push_back(path);
 	return left.empty() ? nullptr : new std::list<std::string>(std::move(left));
 }
 
 std::list<SDL_Surface*>* ImageHandler::getAll()
 {
-	if(surfaces.empty())
+	if (surfaces.empty())
 		return nullptr;
 	auto* all = new std::list<SDL_Surface*>;
-	for(const auto& entry : surfaces)
+	for (const auto& entry : surfaces)
 		all->push_back(entry.second);
 	return all;
 }
 
 std::list<std::string>* ImageHandler::getAllString()
 {
-	if(surfaces.empty())
+	if (surfaces.empty())
 		return nullptr;
 	auto* all = new std::list<std::string>;
-	for(const auto& entry : surfaces)
+	for (const auto& entry : surfaces)
 		all->push_back(entry.first);
 	return all;
 }
 
 void ImageHandler::doneAll()
 {
-	for(const auto& entry : surfaces)
+	for (const auto& entry : surfaces)
 		SDL_FreeSurface(entry.second);
 	clear();
 }
@@ -174,7 +173,7 @@ void ImageHandler::clear()
 
 char* ImageHandler::copyString(const char* s)
 {
-	if(!s)
+	if (!s)
 		return nullptr;
 	size_t length = std::strlen(s) + 1;
 	char* copy = new char[length];

@@ -123,9 +123,9 @@ SDL_Surface* loadPicture(const std::string& path, Conversion conversion)
 {
 	SDL_Surface* loaded = IMG_Load(path.c_str());
 	SDL_Surface* picture = nullptr;
-	if(loaded)
+	if (loaded)
 		picture = conversion == ALPHA ? displayFormatAlpha(loaded) : QLO_DisplayFormat(loaded);
-	if(!picture)
+	if (!picture)
 		reportUnreadable(path);
 	return picture;
 }
@@ -138,17 +138,16 @@ Uint32 magentaKey(SDL_Surface* s)
 // Loads each picture into its slot of table (when it has one) and registers it.
 bool loadPictures(const TablePicture* pictures, size_t count, SDL_Surface** table, bool keyed)
 {
-	for(size_t i = 0; i < count; ++i)
-	{
+	for (size_t i = 0; i < count; ++i) {
 		const TablePicture& p = pictures[i];
 		SDL_Surface* picture = loadPicture(p.path, p.conversion);
-		if(!picture)
+		if (!picture)
 			return false;
-		if(table)
+		if (table)
 			table[p.slot] = picture;
-		if(p.id != NO_ID)
+		if (p.id != NO_ID)
 			objectImages.add(p.id, picture);
-		if(keyed)
+		if (keyed)
 			QLO_SetColorkey(picture, magentaKey(picture));
 	}
 	return true;
@@ -164,16 +163,14 @@ bool loadFrameSets()
 {
 	animation = newTable<ASFrame*>(FRAME_SETS);
 	animationNumFrames = newTable<int>(FRAME_SETS);
-	for(int set = 0; set < FRAME_SETS; ++set)
-	{
+	for (int set = 0; set < FRAME_SETS; ++set) {
 		const FrameSet& f = frameSets[set];
 		animationNumFrames[set] = f.frames;
 		animation[set] = new ASFrame[f.frames];
-		for(int i = 0; i < f.frames; ++i)
-		{
+		for (int i = 0; i < f.frames; ++i) {
 			std::string number = f.letters ? std::string(1, char('a' + i)) : std::to_string(i + 1);
 			SDL_Surface* picture = loadPicture(f.prefix + number + ".png", f.conversion);
-			if(!picture)
+			if (!picture)
 				return false;
 			animation[set][i].picture = picture;
 			animation[set][i].duration = f.duration;
@@ -193,13 +190,13 @@ bool loadPictures(const TablePicture (&pictures)[N], SDL_Surface** table, bool k
 bool initImages()
 {
 	image = newTable<SDL_Surface*>(IMAGE_SLOTS);
-	if(!loadPictures(imagePictures, image, false))
+	if (!loadPictures(imagePictures, image, false))
 		return false;
 	image[1] = image[0];
 	objectImages.add(1, image[1]);
 	const char* arrow = "pics/arrow.png";
 	image[15] = images.copy(arrow, nullptr);
-	if(!image[15])
+	if (!image[15])
 		return reportUnreadable(arrow);
 	QLO_SetColorkey(image[15], magentaKey(image[15]));
 
@@ -212,7 +209,7 @@ bool initImages()
 
 SDL_Surface* getEPodImage(int team)
 {
-	if(EPodImage && team >= 0 && team < EPodImageCount && EPodImage[team])
+	if (EPodImage && team >= 0 && team < EPodImageCount && EPodImage[team])
 		return EPodImage[team];
 	return image ? image[5] : nullptr;
 }

@@ -19,17 +19,18 @@ const int sideFactor = 50;
 
 } // namespace
 
-LightBurst::LightBurst(float x, float y, float maxRadius, float decay, Uint32 colour, unsigned int rayCount,
-                       int quality)
+LightBurst::LightBurst(
+	float x, float y, float maxRadius, float decay, Uint32 colour, unsigned int rayCount, int quality)
 	: GraphicalEffect(x, y, decay), maxRadius(maxRadius), colour(colour), quality(quality)
 {
 	rays.reserve(rayCount);
-	for(unsigned int i = 0; i < rayCount; ++i) {
+	for (unsigned int i = 0; i < rayCount; ++i) {
 		float rx = randf(maxRadius / 4, maxRadius);
 		float ax = randf(0, 1);
 		float ry = randf(maxRadius / 4, maxRadius);
 		float ay = randf(0, 1);
-		rays.push_back(QLO_MakePoint((Sint16)(int)(rx * std::cos(twoPi * ax)), (Sint16)(int)(ry * std::sin(twoPi * ay))));
+		rays.push_back(
+			QLO_MakePoint((Sint16)(int)(rx * std::cos(twoPi * ax)), (Sint16)(int)(ry * std::sin(twoPi * ay))));
 	}
 }
 
@@ -40,12 +41,12 @@ int LightBurst::rayLines(const QLO_Point& end, int a, int b, Line out[MaxLinesPe
 	int n = 0;
 	out[n++] = {a, b, c, d, alphaFor(200)};
 	bool rich = env.detail >= 2;
-	if(rich && quality == 3) {
-		for(const int* s : diagonalStarts)
+	if (rich && quality == 3) {
+		for (const int* s : diagonalStarts)
 			out[n++] = {a + s[0], b + s[1], c, d, alphaFor(sideFactor)};
 	}
-	if(rich && (quality == 2 || quality == 3)) {
-		for(const int* s : straightStarts)
+	if (rich && (quality == 2 || quality == 3)) {
+		for (const int* s : straightStarts)
 			out[n++] = {a + s[0], b + s[1], c, d, alphaFor(sideFactor)};
 	}
 	return n;
@@ -53,14 +54,14 @@ int LightBurst::rayLines(const QLO_Point& end, int a, int b, Line out[MaxLinesPe
 
 void LightBurst::draw(int playerIndex)
 {
-	if(life <= 0 || !screen || rays.empty())
+	if (life <= 0 || !screen || rays.empty())
 		return;
 	int a, b;
 	screenPosition(playerIndex, a, b);
 	Line lines[MaxLinesPerRay];
-	for(const QLO_Point& end : rays) {
+	for (const QLO_Point& end : rays) {
 		int n = rayLines(end, a, b, lines);
-		for(int i = 0; i < n; ++i) {
+		for (int i = 0; i < n; ++i) {
 			const Line& l = lines[i];
 			QLO_LineBlend(screen, (Sint16)l.x1, (Sint16)l.y1, (Sint16)l.x2, (Sint16)l.y2, colour, (Uint8)l.alpha);
 		}

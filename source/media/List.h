@@ -38,9 +38,9 @@ public:
 
 	T iterate()
 	{
-		if(cursorIndex + 1 >= count)
+		if (cursorIndex + 1 >= count)
 			throw ListException("ListException: Iterating out of range.");
-		if(cursorIndex == -1)
+		if (cursorIndex == -1)
 			cursor = elements.begin();
 		else
 			++cursor;
@@ -58,7 +58,7 @@ public:
 	// the next iterate() returns the element that followed it.
 	T remove()
 	{
-		if(cursorIndex >= count || cursorIndex < 0)
+		if (cursorIndex >= count || cursorIndex < 0)
 			throw ListException("ListException: Iterator out of range for remove().");
 		Iter it = cursor;
 		T element = *it;
@@ -70,8 +70,8 @@ public:
 	int remove(T p)
 	{
 		int n = 0;
-		for(Iter it = elements.begin(); it != elements.end(); ++it, ++n) {
-			if(*it == p) {
+		for (Iter it = elements.begin(); it != elements.end(); ++it, ++n) {
+			if (*it == p) {
 				takeOut(it, n);
 				return n;
 			}
@@ -87,7 +87,7 @@ public:
 
 	void popi()
 	{
-		if(savedCursors.empty())
+		if (savedCursors.empty())
 			throw ListException("ListException: Attempt to popi() an empty iterator stack.");
 		cursor = savedCursors.front();
 		savedCursors.pop_front();
@@ -97,11 +97,11 @@ public:
 
 	T& operator[](int n)
 	{
-		if(n < 0 || n >= count)
+		if (n < 0 || n >= count)
 			throw ListException("ListException: Operator[] index out of range.");
 		Iter it = elements.begin();
-		for(int i = 0; i < n; ++i) {
-			if(it == elements.end())
+		for (int i = 0; i < n; ++i) {
+			if (it == elements.end())
 				throw ListException("ListException: Operator[] index out of range.");
 			++it;
 		}
@@ -122,8 +122,8 @@ public:
 	// Deletes every non-null element, then clears the list.
 	void free()
 	{
-		for(Iter it = elements.begin(); it != elements.end(); ++it) {
-			if(*it)
+		for (Iter it = elements.begin(); it != elements.end(); ++it) {
+			if (*it)
 				delete *it;
 		}
 		clear();
@@ -136,11 +136,11 @@ private:
 	// before (or to before the first element).
 	void stepOff(int& index, Iter& at, int k)
 	{
-		if(index > k) {
+		if (index > k) {
 			--index;
-		} else if(index == k) {
+		} else if (index == k) {
 			index = k - 1;
-			if(k > 0)
+			if (k > 0)
 				at = std::prev(at);
 		}
 	}
@@ -149,8 +149,8 @@ private:
 	{
 		stepOff(cursorIndex, cursor, k);
 		typename std::list<Iter>::iterator saved = savedCursors.begin();
-		for(typename std::list<int>::iterator index = savedIndices.begin(); index != savedIndices.end();
-		    ++index, ++saved)
+		for (typename std::list<int>::iterator index = savedIndices.begin(); index != savedIndices.end();
+			 ++index, ++saved)
 			stepOff(*index, *saved, k);
 		elements.erase(it);
 		--count;

@@ -135,9 +135,9 @@ void mapNoise(float* map, int w, int h)
 	at(w + 1, 0) = at(1, h);
 	for (int y = 1; y <= h; ++y)
 		for (int x = 1; x <= w; ++x)
-			map[size_t(y - 1) * w + (x - 1)] = at(x, y) / 4
-				+ (at(x + 1, y) + at(x - 1, y) + at(x, y + 1) + at(x, y - 1)) / 8
-				+ (at(x + 1, y + 1) + at(x + 1, y - 1) + at(x - 1, y + 1) + at(x - 1, y - 1)) / 16;
+			map[size_t(y - 1) * w + (x - 1)] = at(x, y) / 4 +
+				(at(x + 1, y) + at(x - 1, y) + at(x, y + 1) + at(x, y - 1)) / 8 +
+				(at(x + 1, y + 1) + at(x + 1, y - 1) + at(x - 1, y + 1) + at(x - 1, y - 1)) / 16;
 }
 
 float smoothMap(float x, float y, const float* map, int w, int h)
@@ -261,8 +261,8 @@ SDL_Surface* makePlanetSurfacePic(int w, int h, Uint32 c1a, Uint32 c1b, Uint32 c
 	// plus the fade: a sixth of size + 2 + 3.
 	auto cloudSize = [](int size) { return (size + 5 + 5) / 6; };
 	const int cloudW = cloudSize(w), cloudH = cloudSize(h);
-	SDL_Surface* small = makeLayers(cloudW, cloudH, std::max(cloudW / 4, 1), std::max(cloudH / 4, 1),
-		c1a, c1b, c2a, c2b);
+	SDL_Surface* small =
+		makeLayers(cloudW, cloudH, std::max(cloudW / 4, 1), std::max(cloudH / 4, 1), c1a, c1b, c2a, c2b);
 	if (!small)
 		return nullptr;
 	SDL_Surface* scaled = QLO_ScaleAA(small, 6, 6);

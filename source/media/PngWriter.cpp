@@ -15,35 +15,32 @@ namespace {
 
 Uint32 readPixel(const Uint8* p, int bytes)
 {
-	switch(bytes) {
-	case 1:
-		return *p;
-	case 2:
-		return *(const Uint16*)p;
+	switch (bytes) {
+	case 1: return *p;
+	case 2: return *(const Uint16*)p;
 	case 3:
-		if(SDL_BYTEORDER == SDL_LIL_ENDIAN)
+		if (SDL_BYTEORDER == SDL_LIL_ENDIAN)
 			return p[0] | p[1] << 8 | p[2] << 16;
 		return p[2] | p[1] << 8 | p[0] << 16;
-	default:
-		return *(const Uint32*)p;
+	default: return *(const Uint32*)p;
 	}
 }
 
 // The surface's pixels as R, G, B, A bytes, rows top to bottom.
 bool rgbaCopy(SDL_Surface* surface, std::vector<png_byte>& out)
 {
-	if(SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) < 0)
+	if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) < 0)
 		return false;
 	const SDL_PixelFormat* f = surface->format;
 	out.resize((size_t)surface->w * surface->h * 4);
 	png_byte* o = out.data();
-	for(int y = 0; y < surface->h; ++y) {
+	for (int y = 0; y < surface->h; ++y) {
 		const Uint8* row = (const Uint8*)surface->pixels + (size_t)y * surface->pitch;
-		for(int x = 0; x < surface->w; ++x, o += 4)
-			SDL_GetRGBA(readPixel(row + x * f->BytesPerPixel, f->BytesPerPixel), surface->format, &o[0], &o[1],
-			            &o[2], &o[3]);
+		for (int x = 0; x < surface->w; ++x, o += 4)
+			SDL_GetRGBA(
+				readPixel(row + x * f->BytesPerPixel, f->BytesPerPixel), surface->format, &o[0], &o[1], &o[2], &o[3]);
 	}
-	if(SDL_MUSTLOCK(surface))
+	if (SDL_MUSTLOCK(surface))
 		SDL_UnlockSurface(surface);
 	return true;
 }
@@ -53,20 +50,20 @@ bool rgbaCopy(SDL_Surface* surface, std::vector<png_byte>& out)
 int encode(FILE* file, png_uint_32 width, png_uint_32 height, png_bytep* rows)
 {
 	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngUserError, PngUserWarn);
-	if(!png)
+	if (!png)
 		return -1;
 	png_infop info = png_create_info_struct(png);
-	if(!info) {
+	if (!info) {
 		png_destroy_write_struct(&png, nullptr);
 		return -1;
 	}
-	if(setjmp(png_jmpbuf(png))) {
+	if (setjmp(png_jmpbuf(png))) {
 		png_destroy_write_struct(&png, &info);
 		return -1;
 	}
 	png_init_io(png, file);
 	png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-	             PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+		PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
 	png_write_info(png, info);
 	png_set_packing(png);
 	png_write_image(png, rows);
@@ -78,33 +75,33 @@ int encode(FILE* file, png_uint_32 width, png_uint_32 height, png_bytep* rows)
 // Writes the PNG into a fresh temporary file beside `path`; its name in temp.
 int writeTemp(const char* path, SDL_Surface* surface, std::string& temp)
 {
-	if(!path || !surface)
+	if (!path || !surface)
 		return -1;
 	std::vector<png_byte> pixels;
-	if(!rgbaCopy(surface, pixels))
+	if (!rgbaCopy(surface, pixels))
 		return -1;
 	std::vector<png_bytep> rows((size_t)surface->h);
-	for(int y = 0; y < surface->h; ++y)
+	for (int y = 0; y < surface->h; ++y)
 		rows[y] = pixels.data() + (size_t)y * surface->w * 4;
 
 	std::string pattern = std::string(path) + ".XXXXXX";
 	std::vector<char> name(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
 	int fd = mkstemp(name.data());
-	if(fd < 0)
+	if (fd < 0)
 		return -1;
 	temp = name.data();
 	FILE* file = fdopen(fd, "wb");
-	if(!file) {
+	if (!file) {
 		close(fd);
 		unlink(temp.c_str());
 		return -1;
 	}
 	int result = encode(file, (png_uint_32)surface->w, (png_uint_32)surface->h, rows.data());
-	if(std::fflush(file) != 0 || std::ferror(file))
+	if (std::fflush(file) != 0 || std::ferror(file))
 		result = -1;
-	if(std::fclose(file) != 0)
+	if (std::fclose(file) != 0)
 		result = -1;
-	if(result == 0)
+	if (result == 0)
 		chmod(temp.c_str(), 0644);
 	else
 		unlink(temp.c_str());
@@ -116,9 +113,9 @@ int writeTemp(const char* path, SDL_Surface* surface, std::string& temp)
 int PngSaveSurface(const char* path, SDL_Surface* surface)
 {
 	std::string temp;
-	if(writeTemp(path, surface, temp) < 0)
+	if (writeTemp(path, surface, temp) < 0)
 		return -1;
-	if(std::rename(temp.c_str(), path) != 0) {
+	if (std::rename(temp.c_str(), path) != 0) {
 		unlink(temp.c_str());
 		return -1;
 	}
@@ -128,7 +125,7 @@ int PngSaveSurface(const char* path, SDL_Surface* surface)
 int PngSaveNewSurface(const char* path, SDL_Surface* surface)
 {
 	std::string temp;
-	if(writeTemp(path, surface, temp) < 0)
+	if (writeTemp(path, surface, temp) < 0)
 		return -1;
 	// link() refuses to replace an existing name: no other file is ever lost.
 	int result = link(temp.c_str(), path) == 0 ? 0 : -1;
@@ -140,9 +137,9 @@ int PngSaveNewSurface(const char* path, SDL_Surface* surface)
 
 int PngColortypeFromSurface(SDL_Surface* surface)
 {
-	if(surface->format->palette)
+	if (surface->format->palette)
 		return PNG_COLOR_TYPE_PALETTE;
-	if(surface->format->Amask)
+	if (surface->format->Amask)
 		return PNG_COLOR_TYPE_RGB_ALPHA;
 	return PNG_COLOR_TYPE_RGB;
 }
@@ -161,10 +158,10 @@ void PngUserError(png_structp png, png_const_charp message)
 
 int nextUniqueShot(int n)
 {
-	for(;; ++n) {
+	for (;; ++n) {
 		std::string name = "shot" + std::to_string(n) + ".png";
 		struct stat st;
-		if(lstat(name.c_str(), &st) != 0)
+		if (lstat(name.c_str(), &st) != 0)
 			return n;
 	}
 }
@@ -172,12 +169,12 @@ int nextUniqueShot(int n)
 void screenShot()
 {
 	static int shotNum = 0;
-	if(screen) {
+	if (screen) {
 		// A name taken between the search and the write moves on to the next one.
 		int m = nextUniqueShot(shotNum);
-		for(int tries = 0; tries < 100; ++tries) {
+		for (int tries = 0; tries < 100; ++tries) {
 			std::string name = "shot" + std::to_string(m) + ".png";
-			if(PngSaveNewSurface(name.c_str(), screen) == 0 || errno != EEXIST)
+			if (PngSaveNewSurface(name.c_str(), screen) == 0 || errno != EEXIST)
 				break;
 			m = nextUniqueShot(m + 1);
 		}

@@ -17,61 +17,58 @@ int elapsed(PL_State* state)
 
 void step(PL_StepHandler* handler, PL_StateCallback callback, PL_State* state)
 {
-	if(handler)
+	if (handler)
 		handler->run(state);
-	else if(callback)
+	else if (callback)
 		callback(state);
 }
 
 bool passes(PL_Set& set, PL_State* state, SDL_Event* event)
 {
-	if(set.eventFilter)
+	if (set.eventFilter)
 		return set.eventFilter->filter(state, event);
-	if(set.eventCallback)
+	if (set.eventCallback)
 		return set.eventCallback(state, event);
 	return true;
 }
 
 void dispatch(PL_Set& set, PL_State* state, SDL_Event& e)
 {
-	switch(e.type) {
+	switch (e.type) {
 	case SDL_KEYDOWN:
 	case SDL_KEYUP: {
 		bool down = e.type == SDL_KEYDOWN;
-		if(set.keyHandler) {
-			if(down)
+		if (set.keyHandler) {
+			if (down)
 				set.keyHandler->keyDown(state, e.key.keysym.sym, e.key.keysym.mod);
 			else
 				set.keyHandler->keyUp(state, e.key.keysym.sym, e.key.keysym.mod);
-		} else if(PL_KeyCallback cb = down ? set.keyDownCallback : set.keyUpCallback) {
+		} else if (PL_KeyCallback cb = down ? set.keyDownCallback : set.keyUpCallback) {
 			cb(state, e.key.keysym.sym, e.key.keysym.mod);
 		}
 		break;
 	}
 	case SDL_MOUSEMOTION:
-		if(set.mouseHandler)
+		if (set.mouseHandler)
 			set.mouseHandler->mouseMotion(state, e.motion.x, e.motion.y, e.motion.xrel, e.motion.yrel);
-		else if(set.mouseMotionCallback)
+		else if (set.mouseMotionCallback)
 			set.mouseMotionCallback(state, e.motion.x, e.motion.y, e.motion.xrel, e.motion.yrel);
 		break;
 	case SDL_MOUSEBUTTONDOWN:
 	case SDL_MOUSEBUTTONUP: {
 		bool down = e.type == SDL_MOUSEBUTTONDOWN;
-		if(set.mouseHandler) {
-			if(down)
+		if (set.mouseHandler) {
+			if (down)
 				set.mouseHandler->mouseDown(state, e.button.x, e.button.y, e.button.button);
 			else
 				set.mouseHandler->mouseUp(state, e.button.x, e.button.y, e.button.button);
-		} else if(PL_MouseButtonCallback cb = down ? set.mouseDownCallback : set.mouseUpCallback) {
+		} else if (PL_MouseButtonCallback cb = down ? set.mouseDownCallback : set.mouseUpCallback) {
 			cb(state, e.button.x, e.button.y, e.button.button);
 		}
 		break;
 	}
-	case SDL_QUIT:
-		step(set.quitHandler, set.quitCallback, state);
-		break;
-	default:
-		break;
+	case SDL_QUIT: step(set.quitHandler, set.quitCallback, state); break;
+	default: break;
 	}
 }
 
@@ -82,26 +79,26 @@ PL_Set::~PL_Set()
 	// One object may fill several slots: each is deleted once.
 	PL_Type* slots[] = {updateHandler, drawHandler, throttleHandler, mouseHandler, keyHandler, quitHandler};
 	std::set<PL_Type*> owned;
-	for(PL_Type* t : slots) {
-		if(t && t->ownedBySet && t != eventFilter)
+	for (PL_Type* t : slots) {
+		if (t && t->ownedBySet && t != eventFilter)
 			owned.insert(t);
 	}
-	for(PL_Type* t : owned)
+	for (PL_Type* t : owned)
 		delete t;
 }
 
 void PL_Throttle::throttle(PL_State* state)
 {
-	if(!state)
+	if (!state)
 		return;
 	int e = elapsed(state);
-	if(e >= 0 && (unsigned)e < periodMs)
+	if (e >= 0 && (unsigned)e < periodMs)
 		SDL_Delay(periodMs - (unsigned)e);
 }
 
 void PL_Throttle::setFPS(float fps)
 {
-	if(fps <= 0)
+	if (fps <= 0)
 		return;
 	rate = fps;
 	periodMs = (unsigned int)(1000 / fps);
@@ -110,20 +107,20 @@ void PL_Throttle::setFPS(float fps)
 void PL_Loop(PL_State* state, PL_Set& set)
 {
 	std::unique_ptr<PL_State> own;
-	if(!state) {
+	if (!state) {
 		own.reset(new PL_State);
 		state = own.get();
 	}
 	state->handlers = &set;
 	state->keys = SDL_GetKeyState(nullptr);
 	state->frameStart = getTicks();
-	while(!state->done) {
+	while (!state->done) {
 		Uint32 now = getTicks();
 		state->frameTime = (float)(now - state->frameStart) / 1000;
 		state->frameStart = now;
 		SDL_Event e;
-		while(SDL_PollEvent(&e)) {
-			if(passes(set, state, &e))
+		while (SDL_PollEvent(&e)) {
+			if (passes(set, state, &e))
 				dispatch(set, state, e);
 		}
 		step(set.updateHandler, set.updateCallback, state);
@@ -135,22 +132,22 @@ void PL_Loop(PL_State* state, PL_Set& set)
 
 void defaultThrottleCallback(PL_State* state)
 {
-	if(!state)
+	if (!state)
 		return;
 	int e = elapsed(state);
-	if(e >= 0 && e <= 19)
+	if (e >= 0 && e <= 19)
 		SDL_Delay((Uint32)(20 - e));
 }
 
 void defaultKeyDownCallback(PL_State* state, SDLKey key, SDLMod)
 {
-	if(state && key == SDLK_ESCAPE)
+	if (state && key == SDLK_ESCAPE)
 		state->done = true;
 }
 
 void defaultQuitCallback(PL_State* state)
 {
-	if(state)
+	if (state)
 		state->done = true;
 }
 

@@ -23,12 +23,11 @@ Uint8* pixelAddress(SDL_Surface* s, int x, int y)
 
 Uint32 readRaw(const Uint8* p, int bytes)
 {
-	switch(bytes)
-	{
+	switch (bytes) {
 	case 1: return *p;
 	case 2: return *reinterpret_cast<const Uint16*>(p);
 	case 3:
-		if(SDL_BYTEORDER == SDL_BIG_ENDIAN)
+		if (SDL_BYTEORDER == SDL_BIG_ENDIAN)
 			return (Uint32(p[0]) << 16) | (Uint32(p[1]) << 8) | p[2];
 		return p[0] | (Uint32(p[1]) << 8) | (Uint32(p[2]) << 16);
 	default: return *reinterpret_cast<const Uint32*>(p);
@@ -37,19 +36,15 @@ Uint32 readRaw(const Uint8* p, int bytes)
 
 void writeRaw(Uint8* p, int bytes, Uint32 value)
 {
-	switch(bytes)
-	{
+	switch (bytes) {
 	case 1: *p = Uint8(value); break;
 	case 2: *reinterpret_cast<Uint16*>(p) = Uint16(value); break;
 	case 3:
-		if(SDL_BYTEORDER == SDL_BIG_ENDIAN)
-		{
+		if (SDL_BYTEORDER == SDL_BIG_ENDIAN) {
 			p[0] = Uint8(value >> 16);
 			p[1] = Uint8(value >> 8);
 			p[2] = Uint8(value);
-		}
-		else
-		{
+		} else {
 			p[0] = Uint8(value);
 			p[1] = Uint8(value >> 8);
 			p[2] = Uint8(value >> 16);
@@ -69,7 +64,7 @@ bool insideClip(const SDL_Surface* s, int x, int y)
 Uint32 significantBits(const SDL_PixelFormat* f)
 {
 	Uint32 bits = f->Rmask | f->Gmask | f->Bmask | f->Amask;
-	if(bits == 0)
+	if (bits == 0)
 		bits = f->BitsPerPixel >= 32 ? 0xffffffffu : (1u << f->BitsPerPixel) - 1;
 	return bits;
 }
@@ -109,8 +104,7 @@ SDL_Rect clippedBox(const SDL_Surface* s, int x1, int y1, int x2, int y2)
 	int right = std::min<int>(std::max(x1, x2), c.x + c.w - 1);
 	int bottom = std::min<int>(std::max(y1, y2), c.y + c.h - 1);
 	SDL_Rect r = {Sint16(left), Sint16(top), 0, 0};
-	if(right >= left && bottom >= top)
-	{
+	if (right >= left && bottom >= top) {
 		r.w = Uint16(right - left + 1);
 		r.h = Uint16(bottom - top + 1);
 	}
@@ -123,27 +117,26 @@ public:
 	AlphaKeeper(SDL_Surface* s, const SDL_Rect& area) : surface(s), box(area)
 	{
 		SurfaceLock lock(s);
-		if(!lock.ok())
+		if (!lock.ok())
 			return;
 		mask = s->format->Amask;
 		int bytes = s->format->BytesPerPixel;
 		saved.reserve(size_t(box.w) * box.h);
-		for(int y = box.y; y < box.y + box.h; ++y)
-			for(int x = box.x; x < box.x + box.w; ++x)
+		for (int y = box.y; y < box.y + box.h; ++y)
+			for (int x = box.x; x < box.x + box.w; ++x)
 				saved.push_back(readRaw(pixelAddress(s, x, y), bytes) & mask);
 	}
 	~AlphaKeeper()
 	{
-		if(saved.empty())
+		if (saved.empty())
 			return;
 		SurfaceLock lock(surface);
-		if(!lock.ok())
+		if (!lock.ok())
 			return;
 		int bytes = surface->format->BytesPerPixel;
 		size_t i = 0;
-		for(int y = box.y; y < box.y + box.h; ++y)
-			for(int x = box.x; x < box.x + box.w; ++x)
-			{
+		for (int y = box.y; y < box.y + box.h; ++y)
+			for (int x = box.x; x < box.x + box.w; ++x) {
 				Uint8* p = pixelAddress(surface, x, y);
 				writeRaw(p, bytes, (readRaw(p, bytes) & ~mask) | saved[i++]);
 			}
@@ -164,13 +157,12 @@ private:
 template <class Call>
 void drawGfx(SDL_Surface* s, int x1, int y1, int x2, int y2, Uint32 colour, Uint8 alpha, bool blended, Call call)
 {
-	if(!s)
+	if (!s)
 		return;
 	Uint32 c = gfxColour(s, colour, blended ? alpha : 255);
-	if(blended && QLO_GetBlend() == QLO_BLEND_KEEP_ALPHA && s->format->Amask)
-	{
+	if (blended && QLO_GetBlend() == QLO_BLEND_KEEP_ALPHA && s->format->Amask) {
 		SDL_Rect box = clippedBox(s, x1, y1, x2, y2);
-		if(box.w == 0)
+		if (box.w == 0)
 			return;
 		AlphaKeeper keep(s, box);
 		call(c);
@@ -182,7 +174,7 @@ void drawGfx(SDL_Surface* s, int x1, int y1, int x2, int y2, Uint32 colour, Uint
 // Radii are whole pixels for SDL_gfx; -1 means nothing to draw.
 Sint16 wholeRadius(float radius)
 {
-	if(!(radius >= 0))
+	if (!(radius >= 0))
 		return -1;
 	return Sint16(std::min(std::lround(radius), 32767L));
 }
@@ -198,19 +190,19 @@ Sint16 wholeAngle(float degrees)
 
 void QLO_Pixel(SDL_Surface* s, Sint16 x, Sint16 y, Uint32 colour)
 {
-	if(!s || !insideClip(s, x, y))
+	if (!s || !insideClip(s, x, y))
 		return;
 	SurfaceLock lock(s);
-	if(lock.ok())
+	if (lock.ok())
 		writeRaw(pixelAddress(s, x, y), s->format->BytesPerPixel, colour);
 }
 
 void QLO_PixelBlend(SDL_Surface* s, Sint16 x, Sint16 y, Uint32 colour, Uint8 alpha)
 {
-	if(!s || !insideClip(s, x, y))
+	if (!s || !insideClip(s, x, y))
 		return;
 	SurfaceLock lock(s);
-	if(!lock.ok())
+	if (!lock.ok())
 		return;
 	Uint8* p = pixelAddress(s, x, y);
 	int bytes = s->format->BytesPerPixel;
@@ -219,7 +211,7 @@ void QLO_PixelBlend(SDL_Surface* s, Sint16 x, Sint16 y, Uint32 colour, Uint8 alp
 
 Uint32 QLO_GetPixel(SDL_Surface* s, Sint16 x, Sint16 y)
 {
-	if(!s || x < 0 || y < 0 || x >= s->w || y >= s->h)
+	if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h)
 		return 0;
 	SurfaceLock lock(s);
 	return lock.ok() ? readRaw(pixelAddress(s, x, y), s->format->BytesPerPixel) : 0;
@@ -255,12 +247,12 @@ void box(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 colo
 	drawGfx(s, x1, y1, x2, y2, colour, alpha, blended, [&](Uint32 c) { boxColor(s, x1, y1, x2, y2, c); });
 }
 
-void roundRect(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, float radius, Uint32 colour,
-	Uint8 alpha, bool filled, bool blended)
+void roundRect(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, float radius, Uint32 colour, Uint8 alpha,
+	bool filled, bool blended)
 {
 	Sint16 r = std::max<Sint16>(wholeRadius(radius), 0);
 	drawGfx(s, x1, y1, x2, y2, colour, alpha, blended, [&](Uint32 c) {
-		if(filled)
+		if (filled)
 			roundedBoxColor(s, x1, y1, x2, y2, r, c);
 		else
 			roundedRectangleColor(s, x1, y1, x2, y2, r, c);
@@ -270,10 +262,10 @@ void roundRect(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, float
 void circle(SDL_Surface* s, Sint16 x, Sint16 y, float radius, Uint32 colour, Uint8 alpha, bool filled, bool blended)
 {
 	Sint16 r = wholeRadius(radius);
-	if(r < 0)
+	if (r < 0)
 		return;
 	drawGfx(s, x - r, y - r, x + r, y + r, colour, alpha, blended, [&](Uint32 c) {
-		if(filled)
+		if (filled)
 			filledCircleColor(s, x, y, r, c);
 		else
 			circleColor(s, x, y, r, c);
@@ -337,8 +329,8 @@ void QLO_RectRound(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, f
 	roundRect(s, x1, y1, x2, y2, radius, colour, 255, false, false);
 }
 
-void QLO_RectRoundFilledBlend(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, float radius,
-	Uint32 colour, Uint8 alpha)
+void QLO_RectRoundFilledBlend(
+	SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, float radius, Uint32 colour, Uint8 alpha)
 {
 	roundRect(s, x1, y1, x2, y2, radius, colour, alpha, true, true);
 }
@@ -363,22 +355,19 @@ void QLO_CircleFilledBlend(SDL_Surface* s, Sint16 x, Sint16 y, float radius, Uin
 	circle(s, x, y, radius, colour, alpha, true, true);
 }
 
-void QLO_ArcBlend(SDL_Surface* s, Sint16 x, Sint16 y, float radius, float start, float end, Uint32 colour,
-	Uint8 alpha)
+void QLO_ArcBlend(SDL_Surface* s, Sint16 x, Sint16 y, float radius, float start, float end, Uint32 colour, Uint8 alpha)
 {
 	Sint16 r = wholeRadius(radius);
-	if(r < 0 || end == start)
+	if (r < 0 || end == start)
 		return;
 	Sint16 from = wholeAngle(start), to = wholeAngle(end);
-	drawGfx(s, x - r, y - r, x + r, y + r, colour, alpha, true,
-		[&](Uint32 c) { arcColor(s, x, y, r, from, to, c); });
+	drawGfx(s, x - r, y - r, x + r, y + r, colour, alpha, true, [&](Uint32 c) { arcColor(s, x, y, r, from, to, c); });
 }
 
-void QLO_TrigonFilled(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Sint16 x3, Sint16 y3,
-	Uint32 colour)
+void QLO_TrigonFilled(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Sint16 x3, Sint16 y3, Uint32 colour)
 {
-	drawGfx(s, std::min({x1, x2, x3}), std::min({y1, y2, y3}), std::max({x1, x2, x3}), std::max({y1, y2, y3}),
-		colour, 255, false, [&](Uint32 c) { filledTrigonColor(s, x1, y1, x2, y2, x3, y3, c); });
+	drawGfx(s, std::min({x1, x2, x3}), std::min({y1, y2, y3}), std::max({x1, x2, x3}), std::max({y1, y2, y3}), colour,
+		255, false, [&](Uint32 c) { filledTrigonColor(s, x1, y1, x2, y2, x3, y3, c); });
 }
 
 // ---- shaded polygon ----
@@ -417,12 +406,11 @@ struct Crossing {
 // and (9, 9) fills ten rows of ten pixels, like QLO_RectFilled.
 void QLO_PolygonFade(SDL_Surface* s, int n, const QLO_Point* points, const Uint32* colours)
 {
-	if(!s || n < 3 || !points || !colours)
+	if (!s || n < 3 || !points || !colours)
 		return;
 	std::vector<Shade> shades(n);
 	float top = points[0].y, bottom = points[0].y;
-	for(int i = 0; i < n; ++i)
-	{
+	for (int i = 0; i < n; ++i) {
 		shades[i] = shadeOf(s->format, colours[i]);
 		top = std::min(top, points[i].y);
 		bottom = std::max(bottom, points[i].y);
@@ -431,39 +419,35 @@ void QLO_PolygonFade(SDL_Surface* s, int n, const QLO_Point* points, const Uint3
 	int firstRow = std::max<int>(int(std::ceil(top)), clip.y);
 	int lastRow = std::min<int>(int(std::floor(bottom)), clip.y + clip.h - 1);
 	SurfaceLock lock(s);
-	if(!lock.ok())
+	if (!lock.ok())
 		return;
 	int bytes = s->format->BytesPerPixel;
 	std::vector<Crossing> crossings;
-	for(int y = firstRow; y <= lastRow; ++y)
-	{
+	for (int y = firstRow; y <= lastRow; ++y) {
 		// Edges count from their top end to just above their bottom end, except
 		// on the polygon's last row, which they reach from just below their top.
 		bool lastLine = float(y) >= bottom;
 		crossings.clear();
-		for(int i = 0; i < n; ++i)
-		{
+		for (int i = 0; i < n; ++i) {
 			const QLO_Point& p = points[i];
 			const QLO_Point& q = points[(i + 1) % n];
-			if(p.y == q.y)
+			if (p.y == q.y)
 				continue;
 			float lo = std::min(p.y, q.y), hi = std::max(p.y, q.y);
 			bool hit = lastLine ? (y > lo && y <= hi) : (y >= lo && y < hi);
-			if(!hit)
+			if (!hit)
 				continue;
 			float t = (y - p.y) / (q.y - p.y);
 			crossings.push_back({p.x + (q.x - p.x) * t, mixShade(shades[i], shades[(i + 1) % n], t)});
 		}
 		std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
-		for(size_t k = 0; k + 1 < crossings.size(); k += 2)
-		{
+		for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
 			const Crossing& a = crossings[k];
 			const Crossing& b = crossings[k + 1];
 			int from = std::max<int>(int(std::ceil(a.x)), clip.x);
 			int to = std::min<int>(int(std::floor(b.x)), clip.x + clip.w - 1);
 			float span = b.x - a.x;
-			for(int x = from; x <= to; ++x)
-			{
+			for (int x = from; x <= to; ++x) {
 				Shade c = mixShade(a.shade, b.shade, span > 0 ? (x - a.x) / span : 0);
 				writeRaw(pixelAddress(s, x, y), bytes,
 					SDL_MapRGBA(s->format, channel(c.r), channel(c.g), channel(c.b), channel(c.a)));
@@ -481,7 +465,7 @@ void QLO_PushBlend(int mode)
 
 void QLO_PopBlend()
 {
-	if(!blendModes.empty())
+	if (!blendModes.empty())
 		blendModes.pop_back();
 }
 
@@ -497,7 +481,7 @@ void QLO_SetClip(SDL_Surface* s, const SDL_Rect& rect)
 
 void QLO_SetClip(SDL_Surface* s, const SDL_Rect* rect)
 {
-	if(s)
+	if (s)
 		SDL_SetClipRect(s, const_cast<SDL_Rect*>(rect));
 }
 
@@ -526,10 +510,9 @@ struct Mapping {
 void sineCosine(double degrees, double& sine, double& cosine)
 {
 	double turned = std::fmod(degrees, 360.0);
-	if(turned < 0)
+	if (turned < 0)
 		turned += 360;
-	if(std::fmod(turned, 90.0) == 0)
-	{
+	if (std::fmod(turned, 90.0) == 0) {
 		static const double quarterSines[4] = {0, 1, 0, -1};
 		int quarter = int(turned / 90) % 4;
 		sine = quarterSines[quarter];
@@ -545,7 +528,7 @@ void sineCosine(double degrees, double& sine, double& cosine)
 // new surface is the bounding box of the picture so placed.
 bool makeMapping(const SDL_Surface* s, float angle, float xscale, float yscale, Mapping& m)
 {
-	if(!(std::fabs(xscale) > 1e-6f) || !(std::fabs(yscale) > 1e-6f))
+	if (!(std::fabs(xscale) > 1e-6f) || !(std::fabs(yscale) > 1e-6f))
 		return false;
 	double sine, cosine;
 	sineCosine(angle, sine, cosine);
@@ -554,7 +537,7 @@ bool makeMapping(const SDL_Surface* s, float angle, float xscale, float yscale, 
 	double boxH = std::fabs(w * sine) + std::fabs(h * cosine);
 	m.width = std::max(1, int(std::ceil(boxW - 1e-6)));
 	m.height = std::max(1, int(std::ceil(boxH - 1e-6)));
-	if(m.width > 16384 || m.height > 16384)
+	if (m.width > 16384 || m.height > 16384)
 		return false;
 	m.columnX = cosine / xscale;
 	m.columnY = -sine / yscale;
@@ -569,13 +552,12 @@ bool makeMapping(const SDL_Surface* s, float angle, float xscale, float yscale, 
 SDL_Surface* createLike(SDL_Surface* s, int w, int h)
 {
 	SDL_PixelFormat* f = s->format;
-	SDL_Surface* d = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
-		f->Amask);
-	if(!d)
+	SDL_Surface* d = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+	if (!d)
 		return nullptr;
-	if(f->palette)
+	if (f->palette)
 		SDL_SetColors(d, f->palette->colors, 0, f->palette->ncolors);
-	if(s->flags & SDL_SRCCOLORKEY)
+	if (s->flags & SDL_SRCCOLORKEY)
 		SDL_SetColorKey(d, SDL_SRCCOLORKEY, f->colorkey);
 	SDL_SetAlpha(d, s->flags & SDL_SRCALPHA, f->alpha);
 	return d;
@@ -603,11 +585,10 @@ struct PictureReader {
 	PictureReader(const SDL_Surface* s, Uint32 bg)
 		: pixels(static_cast<const Uint8*>(s->pixels)), pitch(s->pitch), bytes(s->format->BytesPerPixel),
 		  w(std::uint64_t(s->w)), h(std::uint64_t(s->h)), background(bg)
-	{
-	}
+	{}
 	Uint32 at(std::int64_t x, std::int64_t y) const
 	{
-		if(Width == 4)
+		if (Width == 4)
 			return reinterpret_cast<const Uint32*>(pixels + y * pitch)[x];
 		return readRaw(pixels + y * pitch + x * bytes, bytes);
 	}
@@ -653,17 +634,14 @@ struct SmoothLaneSampler : SmoothReach<4> {
 		std::int64_t x = u >> FIXED_SHIFT, y = v >> FIXED_SHIFT;
 		Uint32 fx = Uint32(u >> (FIXED_SHIFT - 8)) & 0xff, fy = Uint32(v >> (FIXED_SHIFT - 8)) & 0xff;
 		Uint32 p00, p10, p01, p11;
-		if(std::uint64_t(x) < w - 1 && std::uint64_t(y) < h - 1)
-		{
+		if (std::uint64_t(x) < w - 1 && std::uint64_t(y) < h - 1) {
 			const Uint32* row = reinterpret_cast<const Uint32*>(pixels + y * pitch) + x;
 			const Uint32* next = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(row) + pitch);
 			p00 = row[0];
 			p10 = row[1];
 			p01 = next[0];
 			p11 = next[1];
-		}
-		else
-		{
+		} else {
 			p00 = atOrBackground(x, y);
 			p10 = atOrBackground(x + 1, y);
 			p01 = atOrBackground(x, y + 1);
@@ -685,8 +663,8 @@ struct SmoothAnySampler : SmoothReach<0> {
 		float fx = float(u & ((1 << FIXED_SHIFT) - 1)) / (1 << FIXED_SHIFT);
 		float fy = float(v & ((1 << FIXED_SHIFT) - 1)) / (1 << FIXED_SHIFT);
 		Shade top = mixShade(shadeOf(format, atOrBackground(x, y)), shadeOf(format, atOrBackground(x + 1, y)), fx);
-		Shade low = mixShade(shadeOf(format, atOrBackground(x, y + 1)),
-			shadeOf(format, atOrBackground(x + 1, y + 1)), fx);
+		Shade low =
+			mixShade(shadeOf(format, atOrBackground(x, y + 1)), shadeOf(format, atOrBackground(x + 1, y + 1)), fx);
 		Shade c = mixShade(top, low, fy);
 		return SDL_MapRGBA(format, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
 	}
@@ -696,9 +674,8 @@ struct SmoothAnySampler : SmoothReach<0> {
 // [low, high): a real estimate, widened by two columns either way.
 void estimateSpan(double start, double step, double low, double high, double& first, double& last)
 {
-	if(step == 0)
-	{
-		if(start < low || start >= high)
+	if (step == 0) {
+		if (start < low || start >= high)
 			first = last = 0;
 		return;
 	}
@@ -714,13 +691,12 @@ void render(SDL_Surface* d, const Mapping& m, const Sampler& sample, double reac
 	int bytes = d->format->BytesPerPixel;
 	Uint32 background = sample.background;
 	auto put = [&](Uint8* row, int i, Uint32 value) {
-		if(Width == 4)
+		if (Width == 4)
 			reinterpret_cast<Uint32*>(row)[i] = value;
 		else
 			writeRaw(row + i * bytes, bytes, value);
 	};
-	for(int j = 0; j < m.height; ++j)
-	{
+	for (int j = 0; j < m.height; ++j) {
 		double startU = m.originX + j * m.rowX, startV = m.originY + j * m.rowY;
 		Fixed u0 = toFixed(startU), v0 = toFixed(startV);
 		// The picture covers one run of each row: find it from an estimate,
@@ -729,25 +705,25 @@ void render(SDL_Surface* d, const Mapping& m, const Sampler& sample, double reac
 		estimateSpan(startU, m.columnX, -reachBelow, sample.w + reachAbove, lo, hi);
 		estimateSpan(startV, m.columnY, -reachBelow, sample.h + reachAbove, lo, hi);
 		int first = std::max(0, int(std::floor(lo))), last = std::min(m.width, int(std::ceil(hi)));
-		while(first < last && !sample.reaches(u0 + first * stepU, v0 + first * stepV))
+		while (first < last && !sample.reaches(u0 + first * stepU, v0 + first * stepV))
 			++first;
-		while(last > first && !sample.reaches(u0 + (last - 1) * stepU, v0 + (last - 1) * stepV))
+		while (last > first && !sample.reaches(u0 + (last - 1) * stepU, v0 + (last - 1) * stepV))
 			--last;
 		Uint8* row = static_cast<Uint8*>(d->pixels) + j * d->pitch;
-		for(int i = 0; i < first; ++i)
+		for (int i = 0; i < first; ++i)
 			put(row, i, background);
 		Fixed u = u0 + first * stepU, v = v0 + first * stepV;
-		for(int i = first; i < last; ++i, u += stepU, v += stepV)
+		for (int i = first; i < last; ++i, u += stepU, v += stepV)
 			put(row, i, sample.inner(u, v));
-		for(int i = last; i < m.width; ++i)
+		for (int i = last; i < m.width; ++i)
 			put(row, i, background);
 	}
 }
 
 bool byteLanes(const SDL_PixelFormat* f)
 {
-	for(Uint32 mask : {f->Rmask, f->Gmask, f->Bmask, f->Amask})
-		if(mask != 0 && mask != 0xffu && mask != 0xff00u && mask != 0xff0000u && mask != 0xff000000u)
+	for (Uint32 mask : {f->Rmask, f->Gmask, f->Bmask, f->Amask})
+		if (mask != 0 && mask != 0xffu && mask != 0xff00u && mask != 0xff0000u && mask != 0xff000000u)
 			return false;
 	return f->BytesPerPixel == 4;
 }
@@ -761,27 +737,26 @@ SDL_Surface* QLO_Rotate(SDL_Surface* s, float angle, Uint32 background)
 
 SDL_Surface* QLO_Transform(SDL_Surface* s, Uint32 background, float angle, float xscale, float yscale, int flags)
 {
-	if(!s)
+	if (!s)
 		return nullptr;
 	Mapping m;
 	bool drawable = makeMapping(s, angle, xscale, yscale, m);
 	SDL_Surface* d = createLike(s, m.width, m.height);
-	if(!d)
+	if (!d)
 		return nullptr;
 	SurfaceLock source(s);
-	if(!drawable || !source.ok() || s->w == 0 || s->h == 0)
-	{
+	if (!drawable || !source.ok() || s->w == 0 || s->h == 0) {
 		SDL_FillRect(d, nullptr, background);
 		return d;
 	}
 	bool smooth = (flags & QLO_SMOOTH) != 0;
 	bool palette = s->format->palette != nullptr;
 	// Smoothing reaches half a pixel beyond the picture's edges.
-	if(smooth && !palette && byteLanes(s->format))
+	if (smooth && !palette && byteLanes(s->format))
 		render<4>(d, m, SmoothLaneSampler(s, background), 0.5, 0.5);
-	else if(smooth && !palette)
+	else if (smooth && !palette)
 		render<0>(d, m, SmoothAnySampler(s, background), 0.5, 0.5);
-	else if(s->format->BytesPerPixel == 4)
+	else if (s->format->BytesPerPixel == 4)
 		render<4>(d, m, NearestSampler<4>(s, background), 0, 0);
 	else
 		render<0>(d, m, NearestSampler<0>(s, background), 0, 0);
@@ -790,24 +765,24 @@ SDL_Surface* QLO_Transform(SDL_Surface* s, Uint32 background, float angle, float
 
 // ---- colour replacement ----
 
-SDL_Surface* QLO_ReplaceColor(SDL_Surface* source, const SDL_Rect* srcRect, SDL_Surface* target,
-	const SDL_Rect* targetRect, Uint32 colour)
+SDL_Surface* QLO_ReplaceColor(
+	SDL_Surface* source, const SDL_Rect* srcRect, SDL_Surface* target, const SDL_Rect* targetRect, Uint32 colour)
 {
-	if(!target)
+	if (!target)
 		return nullptr;
 	SDL_Surface* out = createLike(target, target->w, target->h);
-	if(!out)
+	if (!out)
 		return nullptr;
 	SurfaceLock targetLock(target);
-	if(!targetLock.ok())
-	{
+	if (!targetLock.ok()) {
 		SDL_FreeSurface(out);
 		return nullptr;
 	}
-	for(int y = 0; y < target->h; ++y)
-		std::memcpy(pixelAddress(out, 0, y), pixelAddress(target, 0, y), size_t(target->w) * target->format->BytesPerPixel);
+	for (int y = 0; y < target->h; ++y)
+		std::memcpy(
+			pixelAddress(out, 0, y), pixelAddress(target, 0, y), size_t(target->w) * target->format->BytesPerPixel);
 	SurfaceLock sourceLock(source);
-	if(!source || !sourceLock.ok())
+	if (!source || !sourceLock.ok())
 		return out;
 
 	SDL_Rect area = targetRect ? *targetRect : SDL_Rect{0, 0, Uint16(target->w), Uint16(target->h)};
@@ -819,18 +794,16 @@ SDL_Surface* QLO_ReplaceColor(SDL_Surface* source, const SDL_Rect* srcRect, SDL_
 	Uint32 bits = significantBits(target->format);
 	Uint32 wanted = colour & bits;
 	int outBytes = out->format->BytesPerPixel, srcBytes = source->format->BytesPerPixel;
-	for(int y = top; y < bottom; ++y)
-	{
+	for (int y = top; y < bottom; ++y) {
 		int sy = y - area.y + from.y;
-		if(sy < std::max<int>(from.y, 0) || sy >= srcBottom)
+		if (sy < std::max<int>(from.y, 0) || sy >= srcBottom)
 			continue;
-		for(int x = left; x < right; ++x)
-		{
+		for (int x = left; x < right; ++x) {
 			int sx = x - area.x + from.x;
-			if(sx < std::max<int>(from.x, 0) || sx >= srcRight)
+			if (sx < std::max<int>(from.x, 0) || sx >= srcRight)
 				continue;
 			Uint8* p = pixelAddress(out, x, y);
-			if((readRaw(p, outBytes) & bits) != wanted)
+			if ((readRaw(p, outBytes) & bits) != wanted)
 				continue;
 			Uint8 r, g, b, a;
 			SDL_GetRGBA(readRaw(pixelAddress(source, sx, sy), srcBytes), source->format, &r, &g, &b, &a);

@@ -19,10 +19,7 @@ struct QLO_Point {
 // Blend modes of the blended calls. Normal mixes colour and alpha; KeepAlpha
 // mixes the colour channels only and leaves the target's alpha as it was, so
 // that shading a picture never makes its transparent parts visible.
-enum QLO_BlendMode {
-	QLO_BLEND_NORMAL = 0,
-	QLO_BLEND_KEEP_ALPHA = 2
-};
+enum QLO_BlendMode { QLO_BLEND_NORMAL = 0, QLO_BLEND_KEEP_ALPHA = 2 };
 
 // Smoothing flag of QLO_Transform.
 const int QLO_SMOOTH = 1;
@@ -46,8 +43,8 @@ void QLO_RectBlend(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, U
 void QLO_RectFilled(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 colour);
 void QLO_RectFilledBlend(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 colour, Uint8 alpha);
 void QLO_RectRound(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, float radius, Uint32 colour);
-void QLO_RectRoundFilledBlend(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, float radius,
-	Uint32 colour, Uint8 alpha);
+void QLO_RectRoundFilledBlend(
+	SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, float radius, Uint32 colour, Uint8 alpha);
 
 // Circles and discs; a negative radius draws nothing.
 void QLO_Circle(SDL_Surface* s, Sint16 x, Sint16 y, float radius, Uint32 colour);
@@ -55,11 +52,9 @@ void QLO_CircleBlend(SDL_Surface* s, Sint16 x, Sint16 y, float radius, Uint32 co
 void QLO_CircleFilled(SDL_Surface* s, Sint16 x, Sint16 y, float radius, Uint32 colour);
 void QLO_CircleFilledBlend(SDL_Surface* s, Sint16 x, Sint16 y, float radius, Uint32 colour, Uint8 alpha);
 // Arc from the start to the end angle, in degrees from +x toward +y (clockwise on screen).
-void QLO_ArcBlend(SDL_Surface* s, Sint16 x, Sint16 y, float radius, float start, float end, Uint32 colour,
-	Uint8 alpha);
+void QLO_ArcBlend(SDL_Surface* s, Sint16 x, Sint16 y, float radius, float start, float end, Uint32 colour, Uint8 alpha);
 
-void QLO_TrigonFilled(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Sint16 x3, Sint16 y3,
-	Uint32 colour);
+void QLO_TrigonFilled(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Sint16 x3, Sint16 y3, Uint32 colour);
 // Fills the polygon through the n points, shading between the colours of its corners.
 void QLO_PolygonFade(SDL_Surface* s, int n, const QLO_Point* points, const Uint32* colours);
 
@@ -84,7 +79,7 @@ SDL_Surface* QLO_Transform(SDL_Surface* s, Uint32 background, float angle, float
 // source at the same place, converted from source's format to target's. Pixels
 // beyond source's edges keep target's value. NULL rectangles mean whole surfaces;
 // otherwise srcRect's corner is the source position of targetRect's corner.
-SDL_Surface* QLO_ReplaceColor(SDL_Surface* source, const SDL_Rect* srcRect, SDL_Surface* target,
-	const SDL_Rect* targetRect, Uint32 colour);
+SDL_Surface* QLO_ReplaceColor(
+	SDL_Surface* source, const SDL_Rect* srcRect, SDL_Surface* target, const SDL_Rect* targetRect, Uint32 colour);
 
 #endif

@@ -9,13 +9,11 @@
 class SurfaceLock {
 public:
 	explicit SurfaceLock(SDL_Surface* s)
-		: surface(s), locked(s && SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0),
-		  usable(s && (!SDL_MUSTLOCK(s) || locked))
-	{
-	}
+		: surface(s), locked(s && SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0), usable(s && (!SDL_MUSTLOCK(s) || locked))
+	{}
 	~SurfaceLock()
 	{
-		if(locked)
+		if (locked)
 			SDL_UnlockSurface(surface);
 	}
 	SurfaceLock(const SurfaceLock&) = delete;

@@ -11,26 +11,19 @@ namespace {
 const int fullStrength = 32767;
 
 // SDL hat bits of the hat types HAT_UP .. HAT_RIGHTDOWN, in enum order.
-const Uint8 hatMasks[] = {
-	SDL_HAT_UP, SDL_HAT_DOWN, SDL_HAT_LEFT, SDL_HAT_RIGHT,
-	SDL_HAT_LEFTUP, SDL_HAT_LEFTDOWN, SDL_HAT_RIGHTUP, SDL_HAT_RIGHTDOWN
-};
+const Uint8 hatMasks[] = {SDL_HAT_UP, SDL_HAT_DOWN, SDL_HAT_LEFT, SDL_HAT_RIGHT, SDL_HAT_LEFTUP, SDL_HAT_LEFTDOWN,
+	SDL_HAT_RIGHTUP, SDL_HAT_RIGHTDOWN};
 
 }
 
-Button::Button()
-	: Button(static_cast<SDLKey>(0))
-{
-}
+Button::Button() : Button(static_cast<SDLKey>(0)) {}
 
 Button::Button(SDLKey k)
-	: type(KEY), joystick(0), index(-1), threshold(100), axisValue(0), hatValue(0), exactHat(false),
-	  key(k), mouse(0), mouseButton(0), scancode(0), scancodeHeld(false), axisBefore(0), hatBefore(0)
-{
-}
+	: type(KEY), joystick(0), index(-1), threshold(100), axisValue(0), hatValue(0), exactHat(false), key(k), mouse(0),
+	  mouseButton(0), scancode(0), scancodeHeld(false), axisBefore(0), hatBefore(0)
+{}
 
-Button::Button(TypeEnum t, unsigned int joy, int idx, int thresh)
-	: Button()
+Button::Button(TypeEnum t, unsigned int joy, int idx, int thresh) : Button()
 {
 	type = t;
 	joystick = joy;
@@ -114,8 +107,7 @@ bool Button::checkJoystickDown(const SDL_Event& event)
 	if (!joystickOpen(joystick))
 		return false;
 	switch (event.type) {
-	case SDL_JOYBUTTONDOWN:
-		return type == JOYBUTTON && matchesJoy(event.jbutton.which, event.jbutton.button);
+	case SDL_JOYBUTTONDOWN: return type == JOYBUTTON && matchesJoy(event.jbutton.which, event.jbutton.button);
 	case SDL_JOYAXISMOTION:
 		if ((type != NEG_AXIS && type != POS_AXIS) || !matchesJoy(event.jaxis.which, event.jaxis.axis))
 			return false;
@@ -126,8 +118,7 @@ bool Button::checkJoystickDown(const SDL_Event& event)
 			return false;
 		trackHat(event.jhat.value);
 		return hatMatches(hatValue);
-	default:
-		return false;
+	default: return false;
 	}
 }
 
@@ -136,8 +127,7 @@ bool Button::checkJoystickUp(const SDL_Event& event)
 	if (!joystickOpen(joystick))
 		return false;
 	switch (event.type) {
-	case SDL_JOYBUTTONUP:
-		return type == JOYBUTTON && matchesJoy(event.jbutton.which, event.jbutton.button);
+	case SDL_JOYBUTTONUP: return type == JOYBUTTON && matchesJoy(event.jbutton.which, event.jbutton.button);
 	case SDL_JOYAXISMOTION:
 		if ((type != NEG_AXIS && type != POS_AXIS) || !matchesJoy(event.jaxis.which, event.jaxis.axis))
 			return false;
@@ -150,8 +140,7 @@ bool Button::checkJoystickUp(const SDL_Event& event)
 			return false;
 		trackHat(event.jhat.value);
 		return hatMatches(hatBefore) && !hatMatches(hatValue);
-	default:
-		return false;
+	default: return false;
 	}
 }
 
@@ -168,28 +157,20 @@ bool Button::joystickHeld() const
 		return false;
 	SDL_Joystick* stick = joysticks[joystick];
 	switch (type) {
-	case JOYBUTTON:
-		return SDL_JoystickGetButton(stick, index) != 0;
-	case NEG_AXIS:
-		return SDL_JoystickGetAxis(stick, index) <= -threshold;
-	case POS_AXIS:
-		return SDL_JoystickGetAxis(stick, index) >= threshold;
-	default:
-		return isHat() && hatMatches(SDL_JoystickGetHat(stick, index));
+	case JOYBUTTON: return SDL_JoystickGetButton(stick, index) != 0;
+	case NEG_AXIS: return SDL_JoystickGetAxis(stick, index) <= -threshold;
+	case POS_AXIS: return SDL_JoystickGetAxis(stick, index) >= threshold;
+	default: return isHat() && hatMatches(SDL_JoystickGetHat(stick, index));
 	}
 }
 
 bool Button::checkHold() const
 {
 	switch (type) {
-	case KEY:
-		return keystates != nullptr && static_cast<int>(key) >= 0 && key < SDLK_LAST && keystates[key] != 0;
-	case MOUSE:
-		return mouseHeld();
-	case SCANCODE:
-		return scancodeHeld;
-	default:
-		return joystickHeld();
+	case KEY: return keystates != nullptr && static_cast<int>(key) >= 0 && key < SDLK_LAST && keystates[key] != 0;
+	case MOUSE: return mouseHeld();
+	case SCANCODE: return scancodeHeld;
+	default: return joystickHeld();
 	}
 }
 
@@ -213,10 +194,9 @@ int axisStrength(Button::TypeEnum type, int value)
 
 Button::TypeEnum hatType(Uint8 value)
 {
-	static const Uint8 diagonals[] = { SDL_HAT_LEFTUP, SDL_HAT_LEFTDOWN, SDL_HAT_RIGHTUP, SDL_HAT_RIGHTDOWN };
+	static const Uint8 diagonals[] = {SDL_HAT_LEFTUP, SDL_HAT_LEFTDOWN, SDL_HAT_RIGHTUP, SDL_HAT_RIGHTDOWN};
 	static const Button::TypeEnum diagonalTypes[] = {
-		Button::HAT_LEFTUP, Button::HAT_LEFTDOWN, Button::HAT_RIGHTUP, Button::HAT_RIGHTDOWN
-	};
+		Button::HAT_LEFTUP, Button::HAT_LEFTDOWN, Button::HAT_RIGHTUP, Button::HAT_RIGHTDOWN};
 	for (int i = 0; i < 4; ++i)
 		if ((value & diagonals[i]) == diagonals[i])
 			return diagonalTypes[i];

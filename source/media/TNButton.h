@@ -38,19 +38,19 @@ public:
 	};
 
 	TypeEnum type;
-	unsigned int joystick;  // joystick device number
-	int index;              // joystick button, axis or hat number; -1 unset
-	int threshold;          // axis threshold (inclusive), SDL axis units
-	int axisValue;          // last value seen on this binding's axis
-	Uint8 hatValue;         // last value seen on this binding's hat
-	bool exactHat;          // hat must equal the direction instead of sharing a bit
+	unsigned int joystick; // joystick device number
+	int index; // joystick button, axis or hat number; -1 unset
+	int threshold; // axis threshold (inclusive), SDL axis units
+	int axisValue; // last value seen on this binding's axis
+	Uint8 hatValue; // last value seen on this binding's hat
+	bool exactHat; // hat must equal the direction instead of sharing a bit
 	SDLKey key;
-	int mouse;              // mouse device number (not compared)
-	int mouseButton;        // SDL mouse button number, 1 = first button
+	int mouse; // mouse device number (not compared)
+	int mouseButton; // SDL mouse button number, 1 = first button
 	Uint8 scancode;
 	bool scancodeHeld;
-	int axisBefore;         // axis value before the last axis event
-	Uint8 hatBefore;        // hat value before the last hat event
+	int axisBefore; // axis value before the last axis event
+	Uint8 hatBefore; // hat value before the last hat event
 
 	Button();
 	explicit Button(SDLKey key);

@@ -102,8 +102,8 @@ void Cursor::update(float step)
 void Cursor::update(const SDL_Event& event)
 {
 	bool moved = false;
-	if (mode == 2 && !pollBall && event.type == SDL_JOYBALLMOTION && event.jball.which == joystick
-		&& event.jball.ball == ball) {
+	if (mode == 2 && !pollBall && event.type == SDL_JOYBALLMOTION && event.jball.which == joystick &&
+		event.jball.ball == ball) {
 		moved = steer(event.jball.xrel, event.jball.yrel);
 	} else if (mode == 0 && !pollMouse && event.type == SDL_MOUSEMOTION) {
 		if (!relative) {

@@ -15,9 +15,7 @@ namespace {
 bool bindingFor(const SDL_Event& event, int threshold, Button& out)
 {
 	switch (event.type) {
-	case SDL_KEYDOWN:
-		out = Button(event.key.keysym.sym);
-		return true;
+	case SDL_KEYDOWN: out = Button(event.key.keysym.sym); return true;
 	case SDL_JOYAXISMOTION: {
 		int value = event.jaxis.value;
 		if (value >= -threshold && value <= threshold)
@@ -25,19 +23,14 @@ bool bindingFor(const SDL_Event& event, int threshold, Button& out)
 		out = Button(value < 0 ? Button::NEG_AXIS : Button::POS_AXIS, event.jaxis.which, event.jaxis.axis, threshold);
 		return true;
 	}
-	case SDL_JOYBUTTONDOWN:
-		out = Button(Button::JOYBUTTON, event.jbutton.which, event.jbutton.button);
-		return true;
+	case SDL_JOYBUTTONDOWN: out = Button(Button::JOYBUTTON, event.jbutton.which, event.jbutton.button); return true;
 	case SDL_MOUSEBUTTONDOWN:
 		out = Button(Button::MOUSE, 0, -1);
 		out.mouse = 0;
 		out.mouseButton = event.button.button;
 		return true;
-	case SDL_JOYHATMOTION:
-		out = Button(hatType(event.jhat.value), event.jhat.which, event.jhat.hat);
-		return true;
-	default:
-		return false;
+	case SDL_JOYHATMOTION: out = Button(hatType(event.jhat.value), event.jhat.which, event.jhat.hat); return true;
+	default: return false;
 	}
 }
 
@@ -145,32 +138,23 @@ void MonitorInput(void (*callback)(const Button&), int threshold)
 std::string describeButton(const Button& b)
 {
 	static const char* const hatNames[] = {
-		"Center", "Up", "Down", "Left", "Right", "LeftUp", "LeftDown", "RightUp", "RightDown"
-	};
+		"Center", "Up", "Down", "Left", "Right", "LeftUp", "LeftDown", "RightUp", "RightDown"};
 	char line[256];
 	switch (b.type) {
-	case Button::KEY:
-		std::snprintf(line, sizeof line, "Key: %s\n", SDL_GetKeyName(b.key));
-		break;
-	case Button::MOUSE:
-		std::snprintf(line, sizeof line, "Mouse #%d: Button %d\n", b.mouse, b.mouseButton);
-		break;
-	case Button::JOYBUTTON:
-		std::snprintf(line, sizeof line, "Joystick #%u: Button %d\n", b.joystick, b.index);
-		break;
+	case Button::KEY: std::snprintf(line, sizeof line, "Key: %s\n", SDL_GetKeyName(b.key)); break;
+	case Button::MOUSE: std::snprintf(line, sizeof line, "Mouse #%d: Button %d\n", b.mouse, b.mouseButton); break;
+	case Button::JOYBUTTON: std::snprintf(line, sizeof line, "Joystick #%u: Button %d\n", b.joystick, b.index); break;
 	case Button::NEG_AXIS:
 	case Button::POS_AXIS:
 		std::snprintf(line, sizeof line, "Joystick #%u: %s Axis %d\n", b.joystick,
 			b.type == Button::NEG_AXIS ? "Neg" : "Pos", b.index);
 		break;
-	case Button::SCANCODE:
-		std::snprintf(line, sizeof line, "Scancode: %d\n", b.scancode);
-		break;
+	case Button::SCANCODE: std::snprintf(line, sizeof line, "Scancode: %d\n", b.scancode); break;
 	default:
 		if (b.type < Button::HAT_CENTER || b.type > Button::HAT_RIGHTDOWN)
 			return std::string();
-		std::snprintf(line, sizeof line, "Joystick #%u: Hat %d %s\n", b.joystick, b.index,
-			hatNames[b.type - Button::HAT_CENTER]);
+		std::snprintf(
+			line, sizeof line, "Joystick #%u: Hat %d %s\n", b.joystick, b.index, hatNames[b.type - Button::HAT_CENTER]);
 		break;
 	}
 	return line;
@@ -183,7 +167,7 @@ void PrintButton(const Button& button)
 
 void loadDefaultController(Controller& controller)
 {
-	static const SDLKey keys[] = { SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_SPACE, SDLK_RETURN };
+	static const SDLKey keys[] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_SPACE, SDLK_RETURN};
 	controller.deleteButtons();
 	for (SDLKey key : keys)
 		controller.addButton(Button(key));
@@ -191,11 +175,12 @@ void loadDefaultController(Controller& controller)
 
 void loadDefaultController(Controller& controller, unsigned joystick)
 {
-	struct Binding { Button::TypeEnum type; int index; };
-	static const Binding bindings[] = {
-		{ Button::NEG_AXIS, 1 }, { Button::POS_AXIS, 1 }, { Button::NEG_AXIS, 0 }, { Button::POS_AXIS, 0 },
-		{ Button::JOYBUTTON, 1 }, { Button::JOYBUTTON, 0 }
+	struct Binding {
+		Button::TypeEnum type;
+		int index;
 	};
+	static const Binding bindings[] = {{Button::NEG_AXIS, 1}, {Button::POS_AXIS, 1}, {Button::NEG_AXIS, 0},
+		{Button::POS_AXIS, 0}, {Button::JOYBUTTON, 1}, {Button::JOYBUTTON, 0}};
 	controller.deleteButtons();
 	for (const Binding& b : bindings)
 		controller.addButton(Button(b.type, joystick, b.index, 100));

@@ -77,9 +77,8 @@ void printColor(const SDL_PixelFormat* format, Uint32 pixel)
 	if (!format)
 		return;
 	auto component = [pixel](Uint32 mask, Uint8 shift) { return int((pixel & mask) >> shift); };
-	printf("r=%d, g=%d, b=%d, a=%d", component(format->Rmask, format->Rshift),
-		component(format->Gmask, format->Gshift), component(format->Bmask, format->Bshift),
-		component(format->Amask, format->Ashift));
+	printf("r=%d, g=%d, b=%d, a=%d", component(format->Rmask, format->Rshift), component(format->Gmask, format->Gshift),
+		component(format->Bmask, format->Bshift), component(format->Amask, format->Ashift));
 }
 
 SDL_Rect makeRect(int x, int y, int w, int h)

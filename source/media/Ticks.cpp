@@ -1,7 +1,7 @@
 #include "media/Ticks.h"
 
 namespace {
-	TickSource tickSource = nullptr;
+TickSource tickSource = nullptr;
 }
 
 Uint32 getTicks()

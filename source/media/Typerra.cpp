@@ -119,15 +119,10 @@ Uint32 Typerra::getPixel(SDL_Surface* s, int x, int y)
 	const int bpp = s->format->BytesPerPixel;
 	const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * bpp;
 	switch (bpp) {
-	case 1:
-		return *p;
-	case 2:
-		return *reinterpret_cast<const Uint16*>(p);
-	case 3:
-		return SDL_MapRGB(s->format, p[s->format->Rshift / 8], p[s->format->Gshift / 8],
-			p[s->format->Bshift / 8]);
-	default:
-		return *reinterpret_cast<const Uint32*>(p);
+	case 1: return *p;
+	case 2: return *reinterpret_cast<const Uint16*>(p);
+	case 3: return SDL_MapRGB(s->format, p[s->format->Rshift / 8], p[s->format->Gshift / 8], p[s->format->Bshift / 8]);
+	default: return *reinterpret_cast<const Uint32*>(p);
 	}
 }
 
@@ -140,12 +135,8 @@ void putPixel(SDL_Surface* s, int x, int y, Uint32 value)
 	const int bpp = s->format->BytesPerPixel;
 	Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bpp;
 	switch (bpp) {
-	case 1:
-		*p = Uint8(value);
-		break;
-	case 2:
-		*reinterpret_cast<Uint16*>(p) = Uint16(value);
-		break;
+	case 1: *p = Uint8(value); break;
+	case 2: *reinterpret_cast<Uint16*>(p) = Uint16(value); break;
 	case 3: {
 		Uint8 r, g, b;
 		SDL_GetRGB(value, s->format, &r, &g, &b);
@@ -154,8 +145,7 @@ void putPixel(SDL_Surface* s, int x, int y, Uint32 value)
 		p[s->format->Bshift / 8] = b;
 		break;
 	}
-	default:
-		*reinterpret_cast<Uint32*>(p) = value;
+	default: *reinterpret_cast<Uint32*>(p) = value;
 	}
 }
 
@@ -316,8 +306,8 @@ SDL_Surface* Typerra::buildSheet(TTF_Font* font, SDL_Color fg, GlyphRenderer ren
 		width += glyphs[i]->w;
 		sheetHeight = std::max(sheetHeight, glyphs[i]->h);
 	}
-	SDL_Surface* sheet = SDL_CreateRGBSurface(0, width + TrueTypeGlyphs + 1, sheetHeight, 32,
-		0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+	SDL_Surface* sheet = SDL_CreateRGBSurface(
+		0, width + TrueTypeGlyphs + 1, sheetHeight, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
 	if (!sheet) {
 		printf("Unable to make a glyph sheet: %s \n", SDL_GetError());
 		freeGlyphs();
@@ -520,8 +510,8 @@ SDL_Rect Typerra::blitGlyph(int glyph, int x, int y) const
 {
 	if (x < -32768 || x > 32767 || y < -32768 || y > 32767)
 		return makeRect(0, 0, 0, 0);
-	SDL_Rect source = makeRect(Sint16(charPos[glyph]), Sint16(baseline - ascent),
-		Uint16(charWidth[glyph]), Uint16(height));
+	SDL_Rect source =
+		makeRect(Sint16(charPos[glyph]), Sint16(baseline - ascent), Uint16(charWidth[glyph]), Uint16(height));
 	SDL_Rect target = makeRect(Sint16(x), Sint16(y), source.w, source.h);
 	SDL_UpperBlit(surface, &source, dest, &target);
 	if (target.w && target.h) {

@@ -133,8 +133,7 @@ private:
 	void describeTo(AnimData& d, int x, int y) const;
 	// Formats into the shared buffer (truncating); false for a NULL format.
 	static bool format(const char* fmt, va_list args) TYPERRA_PRINTF(1, 0);
-	SDL_Rect drawAligned(int x, int y, int alignDivisor, const char* fmt, va_list args) const
-		TYPERRA_PRINTF(5, 0);
+	SDL_Rect drawAligned(int x, int y, int alignDivisor, const char* fmt, va_list args) const TYPERRA_PRINTF(5, 0);
 	SDL_Rect blitGlyph(int glyph, int x, int y) const;
 	bool rowHasInk(int row, int x0, int x1, Uint32 background) const;
 	int lowestInkRow(int glyph, Uint32 background) const;

@@ -26,18 +26,18 @@ std::vector<std::unique_ptr<SDL_PixelFormat>>& formatRecords()
 bool sameFormat(const SDL_PixelFormat& a, const SDL_PixelFormat& b)
 {
 	return a.palette == b.palette && a.BitsPerPixel == b.BitsPerPixel && a.BytesPerPixel == b.BytesPerPixel &&
-	       a.Rloss == b.Rloss && a.Gloss == b.Gloss && a.Bloss == b.Bloss && a.Aloss == b.Aloss &&
-	       a.Rshift == b.Rshift && a.Gshift == b.Gshift && a.Bshift == b.Bshift && a.Ashift == b.Ashift &&
-	       a.Rmask == b.Rmask && a.Gmask == b.Gmask && a.Bmask == b.Bmask && a.Amask == b.Amask &&
-	       a.colorkey == b.colorkey && a.alpha == b.alpha;
+		a.Rloss == b.Rloss && a.Gloss == b.Gloss && a.Bloss == b.Bloss && a.Aloss == b.Aloss && a.Rshift == b.Rshift &&
+		a.Gshift == b.Gshift && a.Bshift == b.Bshift && a.Ashift == b.Ashift && a.Rmask == b.Rmask &&
+		a.Gmask == b.Gmask && a.Bmask == b.Bmask && a.Amask == b.Amask && a.colorkey == b.colorkey &&
+		a.alpha == b.alpha;
 }
 
 // The record holding a copy of format, made on first use.
 SDL_PixelFormat* recordFor(const SDL_PixelFormat* format)
 {
 	std::vector<std::unique_ptr<SDL_PixelFormat>>& records = formatRecords();
-	for(std::unique_ptr<SDL_PixelFormat>& r : records) {
-		if(r.get() == format || sameFormat(*r, *format))
+	for (std::unique_ptr<SDL_PixelFormat>& r : records) {
+		if (r.get() == format || sameFormat(*r, *format))
 			return r.get();
 	}
 	records.emplace_back(new SDL_PixelFormat(*format));
@@ -46,7 +46,7 @@ SDL_PixelFormat* recordFor(const SDL_PixelFormat* format)
 
 void blitToScreen(SDL_Surface* s, SDL_Rect* src, int x, int y)
 {
-	if(!s || !screen)
+	if (!s || !screen)
 		return;
 	SDL_Rect dest;
 	dest.x = (Sint16)x;
@@ -61,28 +61,28 @@ void blitToScreen(SDL_Surface* s, SDL_Rect* src, int x, int y)
 bool initSDL(int width, int height, unsigned flags)
 {
 	static bool quitRegistered = false;
-	if(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+	if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
 		std::printf("Couldn't initialize SDL: %s\n", SDL_GetError());
 		return false;
 	}
-	if(!quitRegistered) {
+	if (!quitRegistered) {
 		std::atexit(SDL_Quit);
 		quitRegistered = true;
 	}
 	screen = SDL_SetVideoMode(width, height, 32, flags);
-	if(!screen) {
+	if (!screen) {
 		std::printf("Couldn't set video mode %dx%d: %s\n", width, height, SDL_GetError());
 		return false;
 	}
 	globalFlags = 0;
-	if((screen->flags & SDL_HWSURFACE) == SDL_HWSURFACE)
+	if ((screen->flags & SDL_HWSURFACE) == SDL_HWSURFACE)
 		globalFlags |= 1;
 	return true;
 }
 
 void setResolution(int width, int height, bool fullscreen)
 {
-	if(screen)
+	if (screen)
 		SDL_FreeSurface(screen);
 	screen = SDL_SetVideoMode(width, height, 32, fullscreen ? SDL_FULLSCREEN : 0);
 	RGB_setFormat(nullptr);
@@ -121,7 +121,7 @@ void RGB_setFormat(SDL_PixelFormat* format)
 
 SDL_PixelFormat* RGB_getFormat()
 {
-	if(!RGB_format)
+	if (!RGB_format)
 		RGB_setSurface(SDL_GetVideoSurface());
 	return RGB_format;
 }
@@ -149,7 +149,7 @@ void DrawBG(SDL_Surface* s)
 void DrawPIC(const char* file, int x, int y)
 {
 	SDL_Surface* picture = IMG_Load(file);
-	if(!picture)
+	if (!picture)
 		return;
 	DrawIMG(picture, x, y);
 	SDL_FreeSurface(picture);
@@ -158,7 +158,7 @@ void DrawPIC(const char* file, int x, int y)
 void DrawPIC(const char* file, int x, int y, int r, int g, int b)
 {
 	SDL_Surface* picture = IMG_Load(file);
-	if(!picture)
+	if (!picture)
 		return;
 	SDL_SetColorKey(picture, SDL_SRCCOLORKEY, SDL_MapRGB(picture->format, (Uint8)r, (Uint8)g, (Uint8)b));
 	DrawIMG(picture, x, y);

@@ -14,8 +14,8 @@ protected:
 	{
 		DummyScreenTest::SetUp();
 		// A 4x2 picture: its left half red, its right half green.
-		picture = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 2, 32, screen->format->Rmask, screen->format->Gmask,
-		                               screen->format->Bmask, 0);
+		picture = SDL_CreateRGBSurface(
+			SDL_SWSURFACE, 4, 2, 32, screen->format->Rmask, screen->format->Gmask, screen->format->Bmask, 0);
 		ASSERT_NE(picture, nullptr);
 		SDL_Rect left = {0, 0, 2, 2}, right = {2, 0, 2, 2};
 		SDL_FillRect(picture, &left, red());

@@ -35,7 +35,7 @@ TEST_F(BattleState, FilledAsStartUpLeavesIt)
 	expectEmpty(env.bgObjects, "bgObjects");
 	expectEmpty(env.projectiles, "projectiles");
 	ASSERT_NE(env.players, nullptr);
-	for(int i = 0; i < 4; ++i)
+	for (int i = 0; i < 4; ++i)
 		EXPECT_EQ(env.players[i], nullptr) << "player slot " << i;
 	ASSERT_NE(env.views, nullptr);
 	ASSERT_NE(env.camX, nullptr);
@@ -58,12 +58,11 @@ TEST_F(BattleState, FilledAsStartUpLeavesIt)
 
 TEST_F(BattleState, EveryLongLivedListIsItsOwn)
 {
-	const void* lists[] = {env.objectives, env.allFighters, env.computers, env.cpuFighters,
-	                       env.walls, env.animations, env.messages, env.distressPoints,
-	                       env.powerups, env.bgObjects, env.projectiles};
-	for(const void* a : lists) {
+	const void* lists[] = {env.objectives, env.allFighters, env.computers, env.cpuFighters, env.walls, env.animations,
+		env.messages, env.distressPoints, env.powerups, env.bgObjects, env.projectiles};
+	for (const void* a : lists) {
 		int same = 0;
-		for(const void* b : lists)
+		for (const void* b : lists)
 			same += a == b;
 		EXPECT_EQ(same, 1);
 	}
@@ -87,7 +86,7 @@ TEST(BattleClock, FramesFollowTheTickSource)
 		float dt;
 	} steps[] = {{20, 0.02f}, {1, 0.001f}, {250, 0.25f}};
 	double expected = 1000;
-	for(const Step& s : steps) {
+	for (const Step& s : steps) {
 		ticks.advance(s.advance);
 		envTimer();
 		expected += s.advance;
@@ -119,10 +118,10 @@ TEST(BattleClock, KeepsWholeMillisecondsAfterManyHours)
 	// Past 2^24 ms (4.7 hours) a float clock could no longer take single
 	// milliseconds; the battle clock must, up to the end of the tick range.
 	const Uint32 starts[] = {16777216u + 1, 5u * 3600 * 1000 + 1, 40u * 24 * 3600 * 1000 + 7};
-	for(Uint32 start : starts) {
+	for (Uint32 start : starts) {
 		FakeTicks ticks(start);
 		setEnvTimer();
-		for(int frame = 0; frame < 3; ++frame) {
+		for (int frame = 0; frame < 3; ++frame) {
 			ticks.advance(1);
 			envTimer();
 			EXPECT_EQ(env.frameMs, 1u) << "start " << start;

@@ -29,7 +29,7 @@ typedef void (*FloatWrap)(float& x, float& y, float refX, float refY);
 template <size_t N>
 void checkAll(const ClosestCase (&cases)[N], FloatWrap wrap)
 {
-	for(const ClosestCase& c : cases) {
+	for (const ClosestCase& c : cases) {
 		env.width = c.worldW;
 		env.height = c.worldH;
 		float x = c.x, y = c.y;
@@ -56,7 +56,7 @@ TEST_F(WrapGeometry, ScreenCoordsOfAView)
 		{1000, 1000, 0, 0, 0, 0, 100, 100, 1100, 1100},
 		{3000, 2000, 1000, 1000, 0, 0, 1200, 1100, 200, 100},
 	};
-	for(const ScreenCase& c : cases) {
+	for (const ScreenCase& c : cases) {
 		setWorld(c.worldW, c.worldH);
 		env.camX[1] = c.camX;
 		env.camY[1] = c.camY;
@@ -76,7 +76,7 @@ TEST_F(WrapGeometry, ExactScreenCoordsHaveNoMargin)
 		{3000, 2000, 2800, 1900, 0, 0, -300, -200, -100, -100},
 		{3000, 2000, 1000, 1000, 400, 0, 1200, 1100, 600, 100},
 	};
-	for(const ScreenCase& c : cases) {
+	for (const ScreenCase& c : cases) {
 		setWorld(c.worldW, c.worldH);
 		env.camX[2] = c.camX;
 		env.camY[2] = c.camY;
@@ -106,7 +106,7 @@ TEST_F(WrapGeometry, ClosestPosMovesOnlyWhenStrictlyNearer)
 		{1000, 600, 10, 590, 990, 10, 1010, -10},
 		{1000, 1000, 400, 400, 600, 600, 400, 400},
 	};
-	for(const ClosestCase& c : cases) {
+	for (const ClosestCase& c : cases) {
 		setWorld(c.worldW, c.worldH);
 		int x = (int)c.x, y = (int)c.y;
 		getClosestPos(x, y, (int)c.refX, (int)c.refY);
@@ -148,7 +148,7 @@ TEST_F(WrapGeometry, RealDistanceWithinHalfAWorld)
 		// Exactly half a world away counts as within it.
 		{1000, 1000, 600, 100, 100, 600, untouched, untouched},
 	};
-	for(const ClosestCase& c : cases) {
+	for (const ClosestCase& c : cases) {
 		setWorld(c.worldW, c.worldH);
 		float outX = untouched, outY = untouched;
 		setRealDistance(outX, outY, c.x, c.y, c.refX, c.refY);

@@ -16,7 +16,7 @@ protected:
 	static int runFrom(int x, int y, Uint32 colour)
 	{
 		int n = 0;
-		while(x + n < screen->w && QLO_GetPixel(screen, (Sint16)(x + n), (Sint16)y) == colour)
+		while (x + n < screen->w && QLO_GetPixel(screen, (Sint16)(x + n), (Sint16)y) == colour)
 			++n;
 		return n;
 	}
@@ -28,7 +28,7 @@ TEST_F(Loading, ProgressIsClamped)
 {
 	LoadingScreen loading;
 	const float cases[][2] = {{150, 100}, {-3, 0}, {0, 0}, {100, 100}, {42.5f, 42.5f}, {100.01f, 100}};
-	for(const auto& c : cases) {
+	for (const auto& c : cases) {
 		loading.setProgress(c[0]);
 		EXPECT_FLOAT_EQ(loading.getProgress(), c[1]) << "set " << c[0];
 	}
@@ -46,7 +46,7 @@ TEST_F(Loading, BarWidthFollowsProgress)
 		float progress;
 		int width;
 	} cases[] = {{0, 1}, {25, 101}, {50, 201}, {99.9f, 400}, {100, 401}, {250, 401}};
-	for(const auto& c : cases) {
+	for (const auto& c : cases) {
 		loading.setProgress(c.progress);
 		loading.draw();
 		EXPECT_EQ(runFrom(200, 240, red), c.width) << "progress " << c.progress;
@@ -75,7 +75,7 @@ TEST_F(Loading, DrawsNothingWithoutSurfaceOrStyle)
 	other.draw();
 	other.setStyle(2);
 	other.draw();
-	for(int x : {0, 200, 400, 799})
+	for (int x : {0, 200, 400, 799})
 		EXPECT_EQ(QLO_GetPixel(screen, (Sint16)x, 240), marker);
 }
 

@@ -42,7 +42,7 @@ protected:
 	// Runs the pass `frames` times at a fixed frame time.
 	void run(int frames, int frameMs)
 	{
-		for(int i = 0; i < frames; ++i) {
+		for (int i = 0; i < frames; ++i) {
 			env.dt = frameMs / 1000.0f;
 			env.clock += frameMs;
 			compPixys();
@@ -63,7 +63,7 @@ TEST_F(Particles, LifetimesOfNewParticles)
 		int lifetime;
 		bool immortal;
 	} cases[] = {{0, 2500, false}, {-5, 1000, true}, {-1, 1000, true}, {1, 1, false}, {700, 700, false}};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		Pixy& p = add(c.given);
 		EXPECT_EQ(p.lifetime, c.lifetime) << "given " << c.given;
 		EXPECT_EQ(p.immortal, c.immortal) << "given " << c.given;
@@ -78,13 +78,13 @@ TEST_F(Particles, ColourJitterIsClampedPerChannel)
 		Uint8 channel;
 		int lo, hi;
 	} cases[] = {{240, 190, 255}, {10, 0, 59}, {128, 78, 177}};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		std::srand(1234);
 		bool reachedEdge = false;
-		for(int i = 0; i < 300; ++i) {
+		for (int i = 0; i < 300; ++i) {
 			Uint8 r, g, b;
 			channels(add(1000, rgb(c.channel, c.channel, c.channel)).color, r, g, b);
-			for(Uint8 v : {r, g, b}) {
+			for (Uint8 v : {r, g, b}) {
 				EXPECT_GE(v, c.lo) << "from " << (int)c.channel;
 				EXPECT_LE(v, c.hi) << "from " << (int)c.channel;
 				reachedEdge |= v == c.lo || v == c.hi;
@@ -121,7 +121,7 @@ TEST_F(Particles, FadeOverTheLifetimeAtAFixedFrameTime)
 	EXPECT_NEAR(p->alpha, 255 - 255 * 20 / 2500.0f, 0.01f);
 	// 2500 ms in 20 ms frames: gone after at most one frame more.
 	int frames = 1;
-	while(env.pixies->size() > 0 && frames < 200) {
+	while (env.pixies->size() > 0 && frames < 200) {
 		run(1, 20);
 		++frames;
 	}
@@ -172,7 +172,7 @@ TEST_F(Particles, PassRetiresDistressPointsAndSpentEffects)
 		int age;
 		bool kept;
 	} cases[] = {{0, true}, {20000, true}, {20001, false}, {50000, false}};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		DistressPoint* d = new DistressPoint();
 		d->time = (int)env.clock - c.age;
 		env.distressPoints->add(d);
@@ -203,15 +203,15 @@ TEST_F(Particles, DrawnAtTheirWrapAroundImage)
 		int detail;
 		int dx, dy;
 		bool lit;
-	} cases[] = {{1, 0, 0, true}, {1, 1, 0, true}, {1, 0, -1, true}, {1, 1, 1, false},
-	             {2, 0, 0, true}, {2, 1, 1, true}, {2, -1, 0, true}, {2, 2, 0, false}};
-	for(const Case& c : cases) {
+	} cases[] = {{1, 0, 0, true}, {1, 1, 0, true}, {1, 0, -1, true}, {1, 1, 1, false}, {2, 0, 0, true}, {2, 1, 1, true},
+		{2, -1, 0, true}, {2, 2, 0, false}};
+	for (const Case& c : cases) {
 		SDL_FillRect(screen, nullptr, 0);
 		env.detail = c.detail;
 		drawPixys(1, env.pixies, env.camX, env.camY, env.views);
 		Uint32 at = QLO_GetPixel(screen, (Sint16)(310 + c.dx), (Sint16)(100 + c.dy));
 		EXPECT_EQ(at != 0, c.lit) << "detail " << c.detail << " offset " << c.dx << "," << c.dy;
-		if(c.detail == 1 && c.lit) {
+		if (c.detail == 1 && c.lit) {
 			EXPECT_EQ(at, drawn);
 		}
 	}

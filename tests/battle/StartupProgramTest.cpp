@@ -24,7 +24,7 @@ void writePicture(const TempDir& dir, const std::string& name)
 int count(const std::string& text, const std::string& part)
 {
 	int n = 0;
-	for(size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+	for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
 		++n;
 	return n;
 }
@@ -36,7 +36,7 @@ const std::vector<std::pair<std::string, std::string>> noVideo = {{"SDL_VIDEODRI
 TEST(StartupProgram, AnyArgumentReturnsAtOnceWithoutAWindow)
 {
 	TempDir dir;
-	for(const char* arg : {"x", "--help"}) {
+	for (const char* arg : {"x", "--help"}) {
 		// With a video driver that cannot open, any attempt at a window would fail.
 		ProgramResult run = runProgram({brantoraProgram(), arg}, dir.path(), noVideo, 5000);
 		EXPECT_EQ(run.status, 0) << run.output;
@@ -65,9 +65,9 @@ TEST(StartupProgram, MissingSplashOrLogoStopsWithTheSdlErrorLine)
 		{{"pics/splash_800.png"}, "pics/sponsor_800.png", 2.9},
 		{{"pics/splash_800.png", "pics/sponsor_800.png"}, "pics/Menu/Logo_Splash_Screen.png", 5.9},
 	};
-	for(const auto& c : cases) {
+	for (const auto& c : cases) {
 		TempDir dir;
-		for(const std::string& p : c.present)
+		for (const std::string& p : c.present)
 			writePicture(dir, p);
 		ProgramResult run = runProgram({brantoraProgram()}, dir.path(), {}, 20000);
 		EXPECT_EQ(run.status, 1) << c.missing << ":\n" << run.output;
@@ -82,7 +82,7 @@ TEST(StartupProgram, MissingSplashOrLogoStopsWithTheSdlErrorLine)
 TEST(StartupProgram, ComponentDefinitionErrorStopsWithItsMessage)
 {
 	TempDir dir;
-	for(const char* p : {"pics/splash_800.png", "pics/sponsor_800.png", "pics/Menu/Logo_Splash_Screen.png"})
+	for (const char* p : {"pics/splash_800.png", "pics/sponsor_800.png", "pics/Menu/Logo_Splash_Screen.png"})
 		writePicture(dir, p);
 	ProgramResult run = runProgram({brantoraProgram()}, dir.path(), {}, 30000);
 	EXPECT_EQ(run.status, 1) << run.output;

@@ -32,13 +32,22 @@ SDL_Color color(Uint8 r, Uint8 g, Uint8 b, Uint8 unused = 0)
 TEST_F(TeamColors, TeamColorByGameMode)
 {
 	const TeamCase cases[] = {
-		{2, 0, 192, 192, 192}, {1, 0, 192, 192, 192}, {0, 0, 255, 0, 0},
-		{2, 1, 255, 0, 0},     {0, 1, 255, 0, 0},     {2, 2, 0, 0, 255},
-		{2, 4, 128, 0, 160},   {2, 12, 255, 255, 255}, {2, 13, 160, 176, 192},
-		{2, 16, 139, 0, 0},    {2, 17, 128, 64, 0},   {2, -1, 128, 64, 0},
-		{0, -7, 128, 64, 0},   {2, 1000, 128, 64, 0},
+		{2, 0, 192, 192, 192},
+		{1, 0, 192, 192, 192},
+		{0, 0, 255, 0, 0},
+		{2, 1, 255, 0, 0},
+		{0, 1, 255, 0, 0},
+		{2, 2, 0, 0, 255},
+		{2, 4, 128, 0, 160},
+		{2, 12, 255, 255, 255},
+		{2, 13, 160, 176, 192},
+		{2, 16, 139, 0, 0},
+		{2, 17, 128, 64, 0},
+		{2, -1, 128, 64, 0},
+		{0, -7, 128, 64, 0},
+		{2, 1000, 128, 64, 0},
 	};
-	for(const TeamCase& c : cases) {
+	for (const TeamCase& c : cases) {
 		env.gameMode = c.gameMode;
 		EXPECT_EQ(teamColor(c.team), rgb(c.r, c.g, c.b)) << "mode " << c.gameMode << " team " << c.team;
 	}
@@ -46,12 +55,12 @@ TEST_F(TeamColors, TeamColorByGameMode)
 
 TEST_F(TeamColors, DetailColourCycle)
 {
-	const SDL_Color cycle[] = {redColor,  blueColor,     greenColor,      purpleColor,     yellowColor, cyanColor,
-	                           orangeColor, pinkColor,   darkGreenColor,  tanColor,        tealColor,   whiteColor,
-	                           grayColor, darkYellowColor, periwinkleColor, darkRedColor, brownColor};
+	const SDL_Color cycle[] = {redColor, blueColor, greenColor, purpleColor, yellowColor, cyanColor, orangeColor,
+		pinkColor, darkGreenColor, tanColor, tealColor, whiteColor, grayColor, darkYellowColor, periwinkleColor,
+		darkRedColor, brownColor};
 	const int n = sizeof(cycle) / sizeof(cycle[0]);
 	ASSERT_EQ(n, 17);
-	for(int i = 0; i < n; ++i) {
+	for (int i = 0; i < n; ++i) {
 		EXPECT_TRUE(getNextDetailColor(cycle[i]) == cycle[(i + 1) % n]) << "after " << i;
 		EXPECT_TRUE(getPrevDetailColor(cycle[i]) == cycle[(i + n - 1) % n]) << "before " << i;
 	}
@@ -67,33 +76,33 @@ TEST_F(TeamColors, SwapScreenColorOnASmallPicture)
 {
 	EXPECT_EQ(swapScreenColor(nullptr, 0, 0), nullptr);
 
-	SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 2, 32, screen->format->Rmask,
-	                                            screen->format->Gmask, screen->format->Bmask, 0);
+	SDL_Surface* picture = SDL_CreateRGBSurface(
+		SDL_SWSURFACE, 3, 2, 32, screen->format->Rmask, screen->format->Gmask, screen->format->Bmask, 0);
 	ASSERT_NE(picture, nullptr);
 	const Uint32 magenta = rgb(255, 0, 255);
 	const Uint32 pixels[6] = {magenta, rgb(1, 2, 3), magenta, rgb(0, 0, 0), rgb(255, 0, 254), magenta};
 	Uint32* p = (Uint32*)picture->pixels;
 	const int pitch = picture->pitch / 4;
-	for(int i = 0; i < 6; ++i)
+	for (int i = 0; i < 6; ++i)
 		p[(i / 3) * pitch + i % 3] = pixels[i];
 
 	struct Case {
 		Uint32 from;
 		Uint8 r, g, b;
 	} cases[] = {{magenta, 0, 155, 150}, {rgb(7, 7, 7), 255, 0, 0}};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		SDL_Surface* result = swapScreenColor(picture, c.from, rgb(c.r, c.g, c.b));
 		ASSERT_NE(result, nullptr);
 		ASSERT_NE(result, picture);
 		ASSERT_EQ(result->w, 3);
 		ASSERT_EQ(result->h, 2);
-		for(int i = 0; i < 6; ++i) {
+		for (int i = 0; i < 6; ++i) {
 			int x = i % 3, y = i / 3;
 			Uint32 raw = ((Uint32*)((Uint8*)result->pixels + y * result->pitch))[x];
 			Uint8 r, g, b;
 			SDL_GetRGB(raw, result->format, &r, &g, &b);
 			Uint8 er, eg, eb;
-			if(pixels[i] == c.from) {
+			if (pixels[i] == c.from) {
 				er = c.r, eg = c.g, eb = c.b;
 			} else {
 				SDL_GetRGB(pixels[i], picture->format, &er, &eg, &eb);

@@ -15,7 +15,7 @@ namespace {
 std::string hull(const std::string& name, const std::string& extra = "")
 {
 	std::string stats;
-	for(const char* key : {"hpMax", "regenRate", "energyUsage"})
+	for (const char* key : {"hpMax", "regenRate", "energyUsage"})
 		stats += std::string("<Upgradable name='") + key +
 			"' min='100' max='200' upgradeCost='50' maxLevel='10' level='0'/>";
 	return "<Hull name='" + name + "' cost='100' mass='5' picFileName='pics/components/hull1.png' " + extra + ">" +
@@ -38,7 +38,7 @@ protected:
 		dir.write("data/test.brd", text);
 		try {
 			factory.load("test.brd");
-		} catch(const std::runtime_error& e) {
+		} catch (const std::runtime_error& e) {
 			return e.what();
 		}
 		return "";
@@ -61,9 +61,12 @@ TEST_F(ComponentFactoryLoad, Failures)
 		std::string message;
 		size_t hullsFiled;
 	} cases[] = {
-		{"not XML", "<BRT_Components><Version", "Failed to load component definitions: Couldn't open data/test.brd.", 0},
+		{"not XML", "<BRT_Components><Version", "Failed to load component definitions: Couldn't open data/test.brd.",
+			0},
 		{"no root", "<Components><Version value='1'/></Components>", "Failed to load component definitions.", 0},
-		{"no version", file("").replace(file("").find("<Version value='test 1'/>"), 25, "<Tier value='0'>" + hull("A") + "</Tier>"),
+		{"no version",
+			file("").replace(
+				file("").find("<Version value='test 1'/>"), 25, "<Tier value='0'>" + hull("A") + "</Tier>"),
 			"Loading version failed", 0},
 		{"version without value", "<BRT_Components><Version v='1'/></BRT_Components>", "Loading version failed", 0},
 		{"element without name", file("<Tier value='0'>" + hull("A") + "<Thing cost='1'/>" + hull("B") + "</Tier>"),
@@ -72,11 +75,12 @@ TEST_F(ComponentFactoryLoad, Failures)
 			"Error loading engine", 1},
 		{"no statistics at all", file("<Tier value='0'><Reactor name='R' cost='1' mass='1' picFileName='p'/></Tier>"),
 			"Upgradable::load() found no Upgradable element.", 0},
-		{"statistic missing", file("<Tier value='2'>" + hull("A") + "</Tier><Tier value='0'>" +
-			"<Stealth name='S' cost='1' mass='1' picFileName='p'><Upgradable name='recharge'/></Stealth></Tier>"),
+		{"statistic missing",
+			file("<Tier value='2'>" + hull("A") + "</Tier><Tier value='0'>" +
+				"<Stealth name='S' cost='1' mass='1' picFileName='p'><Upgradable name='recharge'/></Stealth></Tier>"),
 			"Upgradable::load() found no Upgradable element named drain", 0},
 	};
-	for(Case& c : cases) {
+	for (Case& c : cases) {
 		factory = ComponentFactory();
 		EXPECT_EQ(load(c.text), c.message) << c.what;
 		EXPECT_EQ(hulls(0), c.hullsFiled) << c.what << ": what was filed before the fault stays";
@@ -87,7 +91,7 @@ TEST_F(ComponentFactoryLoad, Failures)
 	try {
 		factory.load("absent.brd");
 		ADD_FAILURE() << "no exception";
-	} catch(const std::runtime_error& e) {
+	} catch (const std::runtime_error& e) {
 		EXPECT_STREQ(e.what(), "Failed to load component definitions: Couldn't open data/absent.brd.");
 	}
 }
@@ -95,12 +99,19 @@ TEST_F(ComponentFactoryLoad, Failures)
 TEST_F(ComponentFactoryLoad, DefinitionsAreFiledByTheEnclosingTier)
 {
 	testing::internal::CaptureStdout();
-	std::string message = load(file(
-		"<Tier>" + std::string("<Nameless/>") + hull("skipped") + "</Tier>"  // no value: skipped whole
-		"<Tier value='1'>" + hull("first", "tier='3'") + "<engine name='lower case'/><Decor name='x'/></Tier>"
-		"<Other value='0'>" + hull("not a tier") + "</Other>"
-		"<Tier value='1'>" + hull("second") + "</Tier>"
-		"<Tier value='abc'>" + hull("tier zero") + "</Tier>"));
+	std::string message = load(file("<Tier>" + std::string("<Nameless/>") + hull("skipped") +
+		"</Tier>" // no value: skipped whole
+		"<Tier value='1'>" +
+		hull("first", "tier='3'") +
+		"<engine name='lower case'/><Decor name='x'/></Tier>"
+		"<Other value='0'>" +
+		hull("not a tier") +
+		"</Other>"
+		"<Tier value='1'>" +
+		hull("second") +
+		"</Tier>"
+		"<Tier value='abc'>" +
+		hull("tier zero") + "</Tier>"));
 	std::string out = testing::internal::GetCapturedStdout();
 	ASSERT_EQ(message, "");
 	EXPECT_NE(out.find("Loading components from test 1\n"), std::string::npos) << out;
@@ -157,7 +168,7 @@ TEST(ComponentFactory, PickDrawsTierAndDefinition)
 	ComponentFactory::pick(tiers, -1);
 	EXPECT_EQ(std::rand(), first);
 
-	for(const char* name : {"one", "two", "three"}) {
+	for (const char* name : {"one", "two", "three"}) {
 		HullDef d;
 		d.name = name;
 		tiers[1].push_back(d);
@@ -165,7 +176,7 @@ TEST(ComponentFactory, PickDrawsTierAndDefinition)
 	tiers[5].push_back(HullDef());
 	EXPECT_EQ(ComponentFactory::pick(tiers, 2), nullptr);
 
-	for(unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+	for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
 		std::srand(seed);
 		int index = std::rand() % 3;
 		std::srand(seed);

@@ -31,7 +31,7 @@ public:
 		: Component(ComponentDef("Part", 2, 300, 1.5f, picture))
 	{
 		loadPicture();
-		for(Upgradable<int>* u : {&a, &b, &c, &duplicate}) {
+		for (Upgradable<int>* u : {&a, &b, &c, &duplicate}) {
 			u->maxLevel = maxLevel;
 			u->max = 10 * maxLevel;
 		}
@@ -97,15 +97,16 @@ TEST(Component, HeadAndRegistry)
 
 TEST(Component, UpgradeRandomlyWalksTheKeysInOrder)
 {
-	for(unsigned seed : {1u, 2u, 3u, 9u}) {
+	for (unsigned seed : {1u, 2u, 3u, 9u}) {
 		TestPart part(5);
 		std::srand(seed);
 		int k = std::rand() % 3;
 		std::srand(seed);
 		part.upgradeRandomly(1);
 		Upgradable<int>* byKey[] = {&part.a, &part.b, &part.c};
-		for(int i = 0; i < 3; ++i)
-			EXPECT_EQ(byKey[i]->level, i == k ? 1 : 0) << "seed " << seed << " key " << "abc"[i];
+		for (int i = 0; i < 3; ++i)
+			EXPECT_EQ(byKey[i]->level, i == k ? 1 : 0) << "seed " << seed << " key "
+													   << "abc"[i];
 		EXPECT_EQ(byKey[k]->get(), 10);
 	}
 
@@ -161,10 +162,10 @@ TEST(Component, ElementHeadAndColourForSaving)
 		{nullptr, {"name", "tier", "cost", "mass", "picFileName"}},
 		{&type, {"name", "type", "tier", "cost", "mass", "picFileName"}},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		std::unique_ptr<TiXmlElement> element(part.newComponentElement("Special", c.type));
 		std::vector<std::string> order;
-		for(TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
+		for (TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
 			order.push_back(a->Name());
 		EXPECT_EQ(order, c.order);
 		EXPECT_STREQ(element->Value(), "Special");

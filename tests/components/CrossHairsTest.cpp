@@ -25,7 +25,7 @@ TEST(CrossHairs, NumbersFunctionsAndNames)
 		{-1, nullptr, -1, "Something"},
 		{1000, nullptr, -1, "Something"},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		EXPECT_EQ(getCrossFn(c.number), c.fn) << c.number;
 		EXPECT_EQ(getCrossNum(getCrossFn(c.number)), c.back) << c.number;
 		EXPECT_STREQ(getCrossName(getCrossFn(c.number)), c.name) << c.number;
@@ -38,9 +38,14 @@ TEST(CrossHairs, HasFlagNeedsEveryBit)
 		unsigned value, flags;
 		bool expected;
 	} cases[] = {
-		{125, 8, true}, {125, 2, false}, {125, 0, true}, {0, 0, true}, {125, 1 + 4 + 64, true}, {125, 3, false},
+		{125, 8, true},
+		{125, 2, false},
+		{125, 0, true},
+		{0, 0, true},
+		{125, 1 + 4 + 64, true},
+		{125, 3, false},
 	};
-	for(const Case& c : cases)
+	for (const Case& c : cases)
 		EXPECT_EQ(hasFlag(c.value, c.flags), c.expected) << c.value << " & " << c.flags;
 }
 
@@ -67,26 +72,28 @@ TEST_F(CrossHairDrawing, EachStyleMarksItsShapeAroundTheTarget)
 		std::vector<Probe> probes;
 	} cases[] = {
 		// The four bars, and nothing at the centre or outside the frame.
-		{filledSquareCross, true, {{17, 0, true}, {-17, 0, true}, {0, -17, true}, {0, 17, true}, {0, 0, false},
-			{22, 0, false}, {-18, 18, true}, {18, -18, true}}},
+		{filledSquareCross, true,
+			{{17, 0, true}, {-17, 0, true}, {0, -17, true}, {0, 17, true}, {0, 0, false}, {22, 0, false},
+				{-18, 18, true}, {18, -18, true}}},
 		// The X of lines and the ring of radius 25.
-		{circleCross, false, {{0, 0, true}, {5, 5, true}, {-5, 5, true}, {25, 0, true}, {0, -25, true},
-			{15, 0, false}, {12, 12, false}}},
+		{circleCross, false,
+			{{0, 0, true}, {5, 5, true}, {-5, 5, true}, {25, 0, true}, {0, -25, true}, {15, 0, false},
+				{12, 12, false}}},
 		{filledCircleCross, true, {{0, 0, true}, {20, 0, true}, {0, -20, true}, {30, 0, false}}},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		SDL_FillRect(screen, nullptr, 0);
 		c.fn(x, y, red, 3);
-		for(const Probe& p : c.probes) {
+		for (const Probe& p : c.probes) {
 			Uint32 pixel = at(x + p.dx, y + p.dy);
 			Uint8 r, g, b;
 			SDL_GetRGB(pixel, screen->format, &r, &g, &b);
-			if(!p.drawn) {
+			if (!p.drawn) {
 				EXPECT_EQ(r, 0) << getCrossName(c.fn) << " at " << p.dx << "," << p.dy;
 				continue;
 			}
 			EXPECT_GT(r, 0) << getCrossName(c.fn) << " at " << p.dx << "," << p.dy;
-			if(c.blended) {
+			if (c.blended) {
 				EXPECT_LT(r, 128) << getCrossName(c.fn) << " is translucent";
 			} else {
 				EXPECT_EQ(r, 255) << getCrossName(c.fn);

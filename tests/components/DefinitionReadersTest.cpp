@@ -51,64 +51,73 @@ const std::vector<Kind>& kinds()
 		{"Boosters", "boosters",
 			{upg("fwdPow"), upg("bckPow"), upg("sidePow"), upg("fwdRegen"), upg("sideRegen"), upg("fwdEnergy"),
 				upg("bckEnergy"), upg("sideEnergy")},
-			reader<BoostersDef>(getBoostersDef, [](const BoostersDef& d) {
-				return Mins{{"fwdPow", d.fwdPow.min}, {"bckPow", d.bckPow.min}, {"sidePow", d.sidePow.min},
-					{"fwdRegen", d.fwdRegen.min}, {"sideRegen", d.sideRegen.min}, {"fwdEnergy", d.fwdEnergy.min},
-					{"bckEnergy", d.bckEnergy.min}, {"sideEnergy", d.sideEnergy.min}};
-			})},
+			reader<BoostersDef>(getBoostersDef,
+				[](const BoostersDef& d) {
+					return Mins{{"fwdPow", d.fwdPow.min}, {"bckPow", d.bckPow.min}, {"sidePow", d.sidePow.min},
+						{"fwdRegen", d.fwdRegen.min}, {"sideRegen", d.sideRegen.min}, {"fwdEnergy", d.fwdEnergy.min},
+						{"bckEnergy", d.bckEnergy.min}, {"sideEnergy", d.sideEnergy.min}};
+				})},
 		{"Engine", "engine",
-			{upg("power"), upg("topSpeed"), upg("drag"), upg("turnPower"), {"pixyColorR", "1"},
-				{"pixyColorG", "2"}, {"pixyColorB", "3"}},
-			reader<EngineDef>(getEngineDef, [](const EngineDef& d) {
-				return Mins{{"power", d.power.min}, {"topSpeed", d.topSpeed.min}, {"drag", d.drag.min},
-					{"turnPower", d.turnPower.min}};
-			})},
+			{upg("power"), upg("topSpeed"), upg("drag"), upg("turnPower"), {"pixyColorR", "1"}, {"pixyColorG", "2"},
+				{"pixyColorB", "3"}},
+			reader<EngineDef>(getEngineDef,
+				[](const EngineDef& d) {
+					return Mins{{"power", d.power.min}, {"topSpeed", d.topSpeed.min}, {"drag", d.drag.min},
+						{"turnPower", d.turnPower.min}};
+				})},
 		{"Hull", "hull", {upg("hpMax"), upg("regenRate"), upg("energyUsage")},
-			reader<HullDef>(getHullDef, [](const HullDef& d) {
-				return Mins{{"hpMax", float(d.hpMax.min)}, {"regenRate", d.regenRate.min},
-					{"energyUsage", d.energyUsage.min}};
-			})},
+			reader<HullDef>(getHullDef,
+				[](const HullDef& d) {
+					return Mins{{"hpMax", float(d.hpMax.min)}, {"regenRate", d.regenRate.min},
+						{"energyUsage", d.energyUsage.min}};
+				})},
 		{"Radar", "radar",
-			{upg("range"), upg("energyUsage"), upg("scanRate"), {"projectiles", "1"}, {"missiles", "0"},
-				{"mines", "1"}, {"obstacles", "0"}, {"crossColorR", "4"}, {"crossColorG", "5"},
-				{"crossColorB", "6"}, upg("precision"), {"crossNum", "1"}},
-			reader<RadarDef>(getRadarDef, [](const RadarDef& d) {
-				return Mins{{"range", float(d.range.min)}, {"energyUsage", d.energyUsage.min},
-					{"scanRate", d.scanRate.min}, {"precision", d.precision.min}};
-			})},
+			{upg("range"), upg("energyUsage"), upg("scanRate"), {"projectiles", "1"}, {"missiles", "0"}, {"mines", "1"},
+				{"obstacles", "0"}, {"crossColorR", "4"}, {"crossColorG", "5"}, {"crossColorB", "6"}, upg("precision"),
+				{"crossNum", "1"}},
+			reader<RadarDef>(getRadarDef,
+				[](const RadarDef& d) {
+					return Mins{{"range", float(d.range.min)}, {"energyUsage", d.energyUsage.min},
+						{"scanRate", d.scanRate.min}, {"precision", d.precision.min}};
+				})},
 		{"Reactor", "reactor",
 			{upg("charge"), upg("variance"), upg("reliability"), upg("stallCharge"), upg("energyMax")},
-			reader<ReactorDef>(getReactorDef, [](const ReactorDef& d) {
-				return Mins{{"charge", d.charge.min}, {"variance", d.variance.min},
-					{"reliability", float(d.reliability.min)}, {"stallCharge", d.stallCharge.min},
-					{"energyMax", d.energyMax.min}};
-			})},
+			reader<ReactorDef>(getReactorDef,
+				[](const ReactorDef& d) {
+					return Mins{{"charge", d.charge.min}, {"variance", d.variance.min},
+						{"reliability", float(d.reliability.min)}, {"stallCharge", d.stallCharge.min},
+						{"energyMax", d.energyMax.min}};
+				})},
 		{"ShieldGen", "shieldGen",
 			{upg("charge"), upg("shieldMax"), upg("energyUsage"), upg("stallCharge"), upg("reliability")},
-			reader<ShieldGenDef>(getShieldGenDef, [](const ShieldGenDef& d) {
-				return Mins{{"charge", d.charge.min}, {"shieldMax", float(d.shieldMax.min)},
-					{"energyUsage", d.energyUsage.min}, {"stallCharge", d.stallCharge.min},
-					{"reliability", float(d.reliability.min)}};
-			})},
+			reader<ShieldGenDef>(getShieldGenDef,
+				[](const ShieldGenDef& d) {
+					return Mins{{"charge", d.charge.min}, {"shieldMax", float(d.shieldMax.min)},
+						{"energyUsage", d.energyUsage.min}, {"stallCharge", d.stallCharge.min},
+						{"reliability", float(d.reliability.min)}};
+				})},
 		{"Stealth", "stealth", {upg("recharge"), upg("drain"), upg("sight"), upg("radar"), upg("delay")},
-			reader<StealthDef>(getStealthDef, [](const StealthDef& d) {
-				return Mins{{"recharge", d.recharge.min}, {"drain", d.drain.min}, {"sight", d.sight.min},
-					{"radar", d.radar.min}, {"delay", d.delay.min}};
-			})},
+			reader<StealthDef>(getStealthDef,
+				[](const StealthDef& d) {
+					return Mins{{"recharge", d.recharge.min}, {"drain", d.drain.min}, {"sight", d.sight.min},
+						{"radar", d.radar.min}, {"delay", d.delay.min}};
+				})},
 		{"Special", "special",
 			{{"type", "Dash"}, upg("effectStrength"), upg("effectStrength2"), upg("restCharge"), upg("energyUsage")},
-			reader<SpecialDef>(getSpecialDef, [](const SpecialDef& d) {
-				return Mins{{"effectStrength", d.effectStrength.min}, {"effectStrength2", d.effectStrength2.min},
-					{"restCharge", d.restCharge.min}, {"energyUsage", d.energyUsage.min}};
-			})},
+			reader<SpecialDef>(getSpecialDef,
+				[](const SpecialDef& d) {
+					return Mins{{"effectStrength", d.effectStrength.min}, {"effectStrength2", d.effectStrength2.min},
+						{"restCharge", d.restCharge.min}, {"energyUsage", d.energyUsage.min}};
+				})},
 		{"Weapon", "weapon",
 			{{"type", "ShellCannon"}, {"slotPosition", "2"}, {"direction", "22.5"}, upg("damage"), upg("range"),
 				upg("speed"), upg("recycleRate"), upg("stallCharge"), upg("energyUsage")},
-			reader<WeaponDef>(getWeaponDef, [](const WeaponDef& d) {
-				return Mins{{"damage", float(d.damage.min)}, {"range", float(d.range.min)}, {"speed", d.speed.min},
-					{"recycleRate", d.recycleRate.min}, {"stallCharge", d.stallCharge.min},
-					{"energyUsage", d.energyUsage.min}};
-			})},
+			reader<WeaponDef>(getWeaponDef,
+				[](const WeaponDef& d) {
+					return Mins{{"damage", float(d.damage.min)}, {"range", float(d.range.min)}, {"speed", d.speed.min},
+						{"recycleRate", d.recycleRate.min}, {"stallCharge", d.stallCharge.min},
+						{"energyUsage", d.energyUsage.min}};
+				})},
 	};
 	return table;
 }
@@ -123,13 +132,13 @@ TiXmlElement buildElement(const Kind& kind, const std::vector<size_t>& skip = {}
 	TiXmlElement element(kind.element);
 	std::vector<Item> all = headItems;
 	all.insert(all.end(), kind.items.begin(), kind.items.end());
-	for(size_t i = 0; i < all.size(); ++i) {
+	for (size_t i = 0; i < all.size(); ++i) {
 		bool skipped = false;
-		for(size_t s : skip)
+		for (size_t s : skip)
 			skipped = skipped || s == i;
-		if(skipped)
+		if (skipped)
 			continue;
-		if(all[i].value) {
+		if (all[i].value) {
 			element.SetAttribute(all[i].name, all[i].value);
 		} else {
 			TiXmlElement stat("Upgradable");
@@ -147,9 +156,9 @@ TiXmlElement buildElement(const Kind& kind, const std::vector<size_t>& skip = {}
 
 std::string expectedMessage(const Kind& kind, const Item& missing, bool anyUpgradableLeft)
 {
-	if(missing.value)
+	if (missing.value)
 		return std::string("Error loading ") + kind.word;
-	if(!anyUpgradableLeft)
+	if (!anyUpgradableLeft)
 		return "Upgradable::load() found no Upgradable element.";
 	return "Upgradable::load() found no Upgradable element named " + missing.name;
 }
@@ -158,7 +167,7 @@ std::string thrownMessage(const Kind& kind, TiXmlElement& element)
 {
 	try {
 		kind.read(&element);
-	} catch(const std::runtime_error& e) {
+	} catch (const std::runtime_error& e) {
 		return e.what();
 	}
 	return "(nothing thrown)";
@@ -170,11 +179,11 @@ class DefinitionReaders : public DummyScreenTest {};
 
 TEST_F(DefinitionReaders, EveryStatisticLandsInItsOwnField)
 {
-	for(const Kind& kind : kinds()) {
+	for (const Kind& kind : kinds()) {
 		TiXmlElement element = buildElement(kind);
 		Mins mins = kind.read(&element);
-		for(size_t i = 0; i < kind.items.size(); ++i) {
-			if(!kind.items[i].value) {
+		for (size_t i = 0; i < kind.items.size(); ++i) {
+			if (!kind.items[i].value) {
 				EXPECT_FLOAT_EQ(mins.at(kind.items[i].name), float(headItems.size() + i))
 					<< kind.element << "." << kind.items[i].name;
 			}
@@ -184,14 +193,14 @@ TEST_F(DefinitionReaders, EveryStatisticLandsInItsOwnField)
 
 TEST_F(DefinitionReaders, EveryRequiredItemIsCheckedInReadOrder)
 {
-	for(const Kind& kind : kinds()) {
+	for (const Kind& kind : kinds()) {
 		std::vector<Item> all = headItems;
 		all.insert(all.end(), kind.items.begin(), kind.items.end());
-		for(size_t i = 0; i < all.size(); ++i) {
+		for (size_t i = 0; i < all.size(); ++i) {
 			// Only this item missing: it is required.
 			TiXmlElement one = buildElement(kind, {i});
 			bool othersHaveUpgradables = false;
-			for(size_t j = 0; j < all.size(); ++j)
+			for (size_t j = 0; j < all.size(); ++j)
 				othersHaveUpgradables = othersHaveUpgradables || (j != i && !all[j].value);
 			EXPECT_EQ(thrownMessage(kind, one), expectedMessage(kind, all[i], othersHaveUpgradables))
 				<< kind.element << " without " << all[i].name;
@@ -199,9 +208,9 @@ TEST_F(DefinitionReaders, EveryRequiredItemIsCheckedInReadOrder)
 			// This item and every later one missing: nothing later is looked at first.
 			std::vector<size_t> rest;
 			bool earlierUpgradable = false;
-			for(size_t j = i; j < all.size(); ++j)
+			for (size_t j = i; j < all.size(); ++j)
 				rest.push_back(j);
-			for(size_t j = 0; j < i; ++j)
+			for (size_t j = 0; j < i; ++j)
 				earlierUpgradable = earlierUpgradable || !all[j].value;
 			TiXmlElement truncated = buildElement(kind, rest);
 			EXPECT_EQ(thrownMessage(kind, truncated), expectedMessage(kind, all[i], earlierUpgradable))
@@ -248,7 +257,7 @@ TEST_F(DefinitionReaders, RadarFlagsColourAndCrossHair)
 		{"0", "0", "0", "0", "0", "3", false, false, 0, 0, 0, nullptr},
 		{"0", "0", "0", "0", "0", "-1", false, false, 0, 0, 0, nullptr},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		TiXmlElement element = buildElement(radar);
 		element.SetAttribute("missiles", c.missiles);
 		element.SetAttribute("obstacles", c.obstacles);

@@ -42,7 +42,7 @@ std::string thrownBy(TiXmlElement* element, const std::string& key)
 	try {
 		Upgradable<float> u;
 		u.load(element, key);
-	} catch(const std::runtime_error& e) {
+	} catch (const std::runtime_error& e) {
 		return e.what();
 	}
 	return "";
@@ -55,17 +55,16 @@ TEST(Upgradable, IntValueOnTheLineTruncatesTowardZero)
 	struct Case {
 		int min, max, maxLevel, level, expected;
 	} cases[] = {
-		{10, 15, 10, 5, 12},  // 12.5
-		{10, 0, 3, 1, 6},     // 6.67
-		{-10, 0, 3, 1, -6},   // -6.67: toward zero, not down
-		{0, 100, 10, 12, 120},  // beyond maxLevel: further along the line
-		{7, 100, 0, 5, 7},    // maxLevel 0: always min
-		{0, 10, 10, 0, 0},
-		{0, 10, 10, 10, 10},
-		{-2000000000, 2000000000, 1, 1, 2000000000},  // the span itself does not overflow
-		{0, 2000000000, 1, 1000, 2147483647},  // a far level saturates instead of overflowing
+		{10, 15, 10, 5, 12}, // 12.5
+		{10, 0, 3, 1, 6}, // 6.67
+		{-10, 0, 3, 1, -6}, // -6.67: toward zero, not down
+		{0, 100, 10, 12, 120}, // beyond maxLevel: further along the line
+		{7, 100, 0, 5, 7}, // maxLevel 0: always min
+		{0, 10, 10, 0, 0}, {0, 10, 10, 10, 10},
+		{-2000000000, 2000000000, 1, 1, 2000000000}, // the span itself does not overflow
+		{0, 2000000000, 1, 1000, 2147483647}, // a far level saturates instead of overflowing
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		Upgradable<int> u = make(c.min, c.max, c.maxLevel, c.level);
 		EXPECT_EQ(u.getValueAtLevel(c.level), c.expected) << c.min << ".." << c.max << " level " << c.level;
 		EXPECT_EQ(u.get(), c.expected);
@@ -84,7 +83,7 @@ TEST(Upgradable, FloatValueOnTheLine)
 		{2.5f, 9, 0, 4, 2.5f},
 		{10, 0, 4, 1, 7.5f},
 	};
-	for(const Case& c : cases)
+	for (const Case& c : cases)
 		EXPECT_FLOAT_EQ(make(c.min, c.max, c.maxLevel, c.level).get(), c.expected) << c.min << ".." << c.max;
 }
 
@@ -93,14 +92,14 @@ TEST(Upgradable, UpgradeChoosesTheLevel)
 	struct Case {
 		int maxLevel, level, n, expectedLevel, expectedValue;
 	} cases[] = {
-		{10, 4, -1, 5, 50},  // next level
-		{10, 10, -1, 10, 100},  // at the top: nothing
-		{10, 12, -1, 12, 120},  // beyond the top: nothing
-		{3, 1, 5, 3, 100},  // lowered to maxLevel
-		{10, 4, 0, 0, 0},  // down to level 0
+		{10, 4, -1, 5, 50}, // next level
+		{10, 10, -1, 10, 100}, // at the top: nothing
+		{10, 12, -1, 12, 120}, // beyond the top: nothing
+		{3, 1, 5, 3, 100}, // lowered to maxLevel
+		{10, 4, 0, 0, 0}, // down to level 0
 		{0, 0, -1, 0, 0},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		Upgradable<int> u = make(0, 100, c.maxLevel, c.level);
 		u.upgrade(c.n);
 		EXPECT_EQ(u.level, c.expectedLevel) << "from " << c.level << " by " << c.n;
@@ -184,12 +183,12 @@ TEST(Upgradable, LoadStopsQuietlyAtTheFirstMissingAttribute)
 		float value;
 	} cases[] = {
 		{"min='1' max='3' upgradeCost='5' maxLevel='2' level='1'", 1, 3, 5, 2, 1, 2},
-		{"min='1' max='3' upgradeCost='5' maxLevel='2'", 1, 3, 5, 2, 0, 0},  // no level: value not computed
-		{"min='1' max='3' maxLevel='2' level='1'", 1, 3, 100, 10, 0, 0},  // stops at upgradeCost
+		{"min='1' max='3' upgradeCost='5' maxLevel='2'", 1, 3, 5, 2, 0, 0}, // no level: value not computed
+		{"min='1' max='3' maxLevel='2' level='1'", 1, 3, 100, 10, 0, 0}, // stops at upgradeCost
 		{"max='3' upgradeCost='5' maxLevel='2' level='1'", 0, 0, 100, 10, 0, 0},
-		{"min='abc' max='4' upgradeCost='5' maxLevel='2' level='2'", 0, 4, 5, 2, 2, 4},  // no number reads as 0
+		{"min='abc' max='4' upgradeCost='5' maxLevel='2' level='2'", 0, 4, 5, 2, 2, 4}, // no number reads as 0
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		Parsed p = parse(std::string("<E><Upgradable name='k' ") + c.attributes + "/></E>");
 		Upgradable<float> u;
 		u.load(p.element, "k");
@@ -204,10 +203,9 @@ TEST(Upgradable, LoadStopsQuietlyAtTheFirstMissingAttribute)
 
 TEST(Upgradable, LoadFindsTheFirstNamedChild)
 {
-	Parsed p = parse(
-		"<E><Other name='k' min='9'/><Upgradable min='8'/>"
-		"<Upgradable name='k' min='1' max='1' upgradeCost='1' maxLevel='1' level='0'/>"
-		"<Upgradable name='k' min='2' max='2' upgradeCost='1' maxLevel='1' level='0'/></E>");
+	Parsed p = parse("<E><Other name='k' min='9'/><Upgradable min='8'/>"
+					 "<Upgradable name='k' min='1' max='1' upgradeCost='1' maxLevel='1' level='0'/>"
+					 "<Upgradable name='k' min='2' max='2' upgradeCost='1' maxLevel='1' level='0'/></E>");
 	Upgradable<int> u;
 	u.load(p.element, "k");
 	EXPECT_EQ(u.get(), 1);

@@ -17,7 +17,7 @@
 
 namespace {
 
-const int tiers = 4;  // the campaign uses tiers 0 to 3
+const int tiers = 4; // the campaign uses tiers 0 to 3
 
 const std::set<std::string> weaponTypes = {"ShellCannon", "SlugCannon", "SpreadCannon", "GatlingCannon", "Chaingun",
 	"ProjectorCannon", "WaveCannon", "PulseCannon", "PulseLauncher", "RippleCannon", "ArgonLaser", "PulseLaser",
@@ -35,7 +35,7 @@ std::string sourcePath(const std::string& name)
 // Every element of a definition file below the root, depth first.
 void walk(TiXmlElement* element, const std::function<void(TiXmlElement*)>& visit)
 {
-	for(; element; element = element->NextSiblingElement()) {
+	for (; element; element = element->NextSiblingElement()) {
 		visit(element);
 		walk(element->FirstChildElement(), visit);
 	}
@@ -59,7 +59,7 @@ protected:
 	static std::vector<int> heldTiers(const ComponentFactory::Tiers<Def>& defs)
 	{
 		std::vector<int> held;
-		for(const auto& tier : defs)
+		for (const auto& tier : defs)
 			held.push_back(tier.first);
 		return held;
 	}
@@ -67,7 +67,7 @@ protected:
 	static std::vector<int> campaignTiers()
 	{
 		std::vector<int> all;
-		for(int t = 0; t < tiers; ++t)
+		for (int t = 0; t < tiers; ++t)
 			all.push_back(t);
 		return all;
 	}
@@ -77,9 +77,9 @@ protected:
 	static std::vector<double> average(const ComponentFactory::Tiers<Def>& defs, float (*value)(const Def&))
 	{
 		std::vector<double> averages;
-		for(const auto& tier : defs) {
+		for (const auto& tier : defs) {
 			double sum = 0;
-			for(const Def& d : tier.second)
+			for (const Def& d : tier.second)
 				sum += value(d);
 			averages.push_back(sum / tier.second.size());
 		}
@@ -105,7 +105,7 @@ protected:
 		const ComponentFactory::Tiers<Def>& drone, typename std::common_type<float (*)(const Def&)>::type stat)
 	{
 		Kind k{name, heldTiers(ship), heldTiers(drone), {average(ship, cost), average(drone, cost)}};
-		if(stat) {
+		if (stat) {
 			k.growing.push_back(average(ship, stat));
 			k.growing.push_back(average(drone, stat));
 		}
@@ -129,48 +129,48 @@ TEST_F(ComponentData, EveryKindAtEveryCampaignTier)
 		kind("Stealth", ships.stealthDefs, drones.stealthDefs, [](const StealthDef& d) { return d.sight.min; }),
 		kind("Weapon", ships.weaponDefs, drones.weaponDefs, nullptr),
 	};
-	for(const Kind& k : kinds) {
+	for (const Kind& k : kinds) {
 		EXPECT_EQ(k.ship, all) << k.name << " in Components.brd";
 		EXPECT_EQ(k.drone, all) << k.name << " in DroneComponents.brd";
-		for(const std::vector<double>& values : k.growing) {
-			for(size_t t = 1; t < values.size(); ++t)
+		for (const std::vector<double>& values : k.growing) {
+			for (size_t t = 1; t < values.size(); ++t)
 				EXPECT_GT(values[t], values[t - 1]) << k.name << ": tier " << t << " outdoes tier " << t - 1;
 		}
 	}
 	EXPECT_EQ(heldTiers(ships.specialDefs), all) << "Special in Components.brd";
 	std::vector<double> specialCost = average(ships.specialDefs, cost);
-	for(size_t t = 1; t < specialCost.size(); ++t)
+	for (size_t t = 1; t < specialCost.size(); ++t)
 		EXPECT_GT(specialCost[t], specialCost[t - 1]) << "Special: tier " << t << " costs more";
 	EXPECT_TRUE(drones.specialDefs.empty()) << "drones and turrets carry no special";
 }
 
 TEST_F(ComponentData, OnlyKnownTypesAndCompleteStatistics)
 {
-	for(const char* name : {"data/Components.brd", "data/DroneComponents.brd"}) {
+	for (const char* name : {"data/Components.brd", "data/DroneComponents.brd"}) {
 		const bool shipFile = std::string(name) == "data/Components.brd";
 		TiXmlDocument document(sourcePath(name));
 		ASSERT_TRUE(document.LoadFile()) << name << ": " << document.ErrorDesc();
 		walk(document.RootElement(), [&](TiXmlElement* e) {
 			const std::string kind = e->Value();
 			const char* type = e->Attribute("type");
-			if(kind == "Upgradable") {
-				for(const char* attribute : {"name", "min", "max", "upgradeCost", "maxLevel", "level"})
+			if (kind == "Upgradable") {
+				for (const char* attribute : {"name", "min", "max", "upgradeCost", "maxLevel", "level"})
 					EXPECT_NE(e->Attribute(attribute), nullptr)
 						<< name << " row " << e->Row() << ": Upgradable without " << attribute;
-			} else if(kind == "Weapon") {
+			} else if (kind == "Weapon") {
 				ASSERT_NE(type, nullptr) << name << " row " << e->Row();
 				EXPECT_EQ(weaponTypes.count(type), 1u) << name << ": unknown weapon type " << type;
-				if(shipFile) {
+				if (shipFile) {
 					EXPECT_STRNE(type, "DroneShellCannon") << "the drone cannon stays with the drones";
 				}
 				std::string projectile = std::string(type) == "DroneShellCannon" ? "DroneCannon" : type;
 				EXPECT_EQ(e->Attribute("picFileName"), "pics/projectiles/" + projectile + "Proj.png")
 					<< name << ": a weapon shows its projectile's picture";
-			} else if(kind == "Special") {
+			} else if (kind == "Special") {
 				ASSERT_NE(type, nullptr) << name << " row " << e->Row();
 				EXPECT_EQ(specialTypes.count(type), 1u) << name << ": unknown special type " << type;
 			}
-			if(e->Parent() && std::string(e->Parent()->Value()) == "Tier") {
+			if (e->Parent() && std::string(e->Parent()->Value()) == "Tier") {
 				EXPECT_STREQ(e->Attribute("tier"), e->Parent()->ToElement()->Attribute("value"))
 					<< name << " row " << e->Row() << ": the part's own tier is its Tier's";
 			}
@@ -182,26 +182,26 @@ TEST_F(ComponentData, EveryPictureIsListedAndGenerated)
 {
 	std::set<std::string> listed;
 	std::ifstream list(sourcePath("data/component-pictures.txt"));
-	for(std::string line; std::getline(list, line);)
+	for (std::string line; std::getline(list, line);)
 		listed.insert(line);
 	ASSERT_FALSE(listed.empty());
 
 	std::set<std::string> named;
-	for(const char* name : {"data/Components.brd", "data/DroneComponents.brd"}) {
+	for (const char* name : {"data/Components.brd", "data/DroneComponents.brd"}) {
 		TiXmlDocument document(sourcePath(name));
 		ASSERT_TRUE(document.LoadFile());
 		walk(document.RootElement(), [&](TiXmlElement* e) {
 			const char* pic = e->Attribute("picFileName");
-			if(pic && std::string(e->Value()) != "Weapon")
+			if (pic && std::string(e->Value()) != "Weapon")
 				named.insert(pic);
 		});
 	}
 	EXPECT_EQ(named, listed) << "data/component-pictures.txt lists exactly the parts' pictures";
 
 	const std::string game = BRANTORA_GAME_DIR;
-	if(access((game + "/pics").c_str(), F_OK) != 0)
+	if (access((game + "/pics").c_str(), F_OK) != 0)
 		GTEST_SKIP() << "the game folder has not been generated";
-	for(const std::string& pic : named) {
+	for (const std::string& pic : named) {
 		EXPECT_EQ(access((game + "/" + pic).c_str(), R_OK), 0) << pic << " is missing from " << game;
 	}
 }

@@ -13,23 +13,27 @@
 
 namespace {
 
-std::string contents(const std::filesystem::path& p) {
+std::string contents(const std::filesystem::path& p)
+{
 	std::ifstream in(p, std::ios::binary);
 	return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 } // namespace
 
-TEST(Generator, FreshRunGivesByteIdenticalFiles) {
+TEST(Generator, FreshRunGivesByteIdenticalFiles)
+{
 	namespace fs = std::filesystem;
 	TempDir dir;
 	fs::path tool = fs::path(BRANTORA_GAME_DIR).parent_path() / "tools" / "datagen" / "brantora-datagen";
 	ASSERT_TRUE(fs::exists(tool)) << tool;
-	std::string cmd = tool.string() + " '" + BRANTORA_SOURCE_DIR + "' '" + dir.file("game") + "' '" + dir.file("work") + "' > /dev/null";
+	std::string cmd = tool.string() + " '" + BRANTORA_SOURCE_DIR + "' '" + dir.file("game") + "' '" + dir.file("work") +
+		"' > /dev/null";
 	ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 	int compared = 0;
 	for (const auto& e : fs::recursive_directory_iterator(dir.file("game"))) {
-		if (!e.is_regular_file()) continue;
+		if (!e.is_regular_file())
+			continue;
 		std::string rel = fs::relative(e.path(), dir.file("game")).string();
 		SCOPED_TRACE(rel);
 		ASSERT_TRUE(fileExists(rel)) << "the build's game folder lacks it";

@@ -19,11 +19,13 @@ namespace {
 
 class NamedData : public ::testing::Test {
 protected:
-	static void SetUpTestSuite() {
+	static void SetUpTestSuite()
+	{
 		SDL_Init(SDL_INIT_VIDEO);
 		TTF_Init();
 	}
-	static void TearDownTestSuite() {
+	static void TearDownTestSuite()
+	{
 		TTF_Quit();
 		SDL_Quit();
 	}
@@ -32,13 +34,17 @@ protected:
 // Runs f on every element of every XML file with the extension below a
 // folder of the game, depth first.
 template <class F>
-void eachElement(const std::string& folder, const std::string& ext, F f) {
+void eachElement(const std::string& folder, const std::string& ext, F f)
+{
 	std::string dir = gamePath(folder);
-	if (!std::filesystem::is_directory(dir)) return;
+	if (!std::filesystem::is_directory(dir))
+		return;
 	for (const auto& e : std::filesystem::directory_iterator(dir)) {
-		if (!ext.empty() && e.path().extension() != ext) continue;
+		if (!ext.empty() && e.path().extension() != ext)
+			continue;
 		TiXmlDocument doc;
-		if (!doc.LoadFile(e.path().string().c_str())) continue;
+		if (!doc.LoadFile(e.path().string().c_str()))
+			continue;
 		std::function<void(TiXmlElement*)> walk = [&](TiXmlElement* el) {
 			for (; el; el = el->NextSiblingElement()) {
 				f(el);
@@ -51,21 +57,26 @@ void eachElement(const std::string& folder, const std::string& ext, F f) {
 
 } // namespace
 
-TEST_F(NamedData, ComponentPicturesAre40x40WithAlpha) {
+TEST_F(NamedData, ComponentPicturesAre40x40WithAlpha)
+{
 	std::set<std::string> paths;
 	eachElement("data", ".brd", [&](TiXmlElement* e) {
 		const char* pic = e->Attribute("picFileName");
-		if (pic && *pic && std::string(e->Value()) != "Weapon") paths.insert(pic);
+		if (pic && *pic && std::string(e->Value()) != "Weapon")
+			paths.insert(pic);
 	});
-	for (const std::string& path : paths) expectPicture(path, Kind::Alpha, 40, 40, true);
+	for (const std::string& path : paths)
+		expectPicture(path, Kind::Alpha, 40, 40, true);
 }
 
 // Walls show the rectangle the map cuts from their picture, so the picture
 // must cover it; junk is drawn centred and its radius is about half its width.
-TEST_F(NamedData, MapPicturesCoverWhatTheMapsCut) {
+TEST_F(NamedData, MapPicturesCoverWhatTheMapsCut)
+{
 	eachElement("maps", "", [&](TiXmlElement* e) {
 		const char* pic = e->Attribute("picName");
-		if (!pic || !*pic) return;
+		if (!pic || !*pic)
+			return;
 		std::string path = std::string("pics/") + pic;
 		SCOPED_TRACE(path);
 		Picture p = loadPicture(path);
@@ -90,14 +101,17 @@ TEST_F(NamedData, MapPicturesCoverWhatTheMapsCut) {
 
 // Each character has a left- and a right-facing picture that stands on the
 // dialog text box (top edge y 346).
-TEST_F(NamedData, CharactersHaveLeftAndRightPicturesThatFitOverTheTextBox) {
+TEST_F(NamedData, CharactersHaveLeftAndRightPicturesThatFitOverTheTextBox)
+{
 	std::map<std::string, std::set<std::string>> ids;
 	eachElement("data", ".dlg", [&](TiXmlElement* e) {
-		if (std::string(e->Value()) != "Character" || !e->Attribute("name")) return;
+		if (std::string(e->Value()) != "Character" || !e->Attribute("name"))
+			return;
 		for (TiXmlElement* i = e->FirstChildElement("Image"); i; i = i->NextSiblingElement("Image")) {
 			const char* id = i->Attribute("id");
 			const char* file = i->Attribute("file");
-			if (!id || !file) continue;
+			if (!id || !file)
+				continue;
 			ids[e->Attribute("name")].insert(id);
 			expectPicture(file, Kind::Alpha, 400, 346, false);
 		}
@@ -108,7 +122,8 @@ TEST_F(NamedData, CharactersHaveLeftAndRightPicturesThatFitOverTheTextBox) {
 	}
 }
 
-TEST_F(NamedData, FontSheetsReadBackWithTheirLineHeights) {
+TEST_F(NamedData, FontSheetsReadBackWithTheirLineHeights)
+{
 	const struct {
 		const char* path;
 		int height;
@@ -125,7 +140,8 @@ TEST_F(NamedData, FontSheetsReadBackWithTheirLineHeights) {
 		ASSERT_TRUE(font.load(sheet));
 		EXPECT_EQ(font.getHeight(nullptr), s.height);
 		// All 94 glyphs '!' to '~' are marked, each with some width.
-		for (int c = '!'; c <= '~'; ++c) EXPECT_GT(font.getWidth("%c", c), 0) << char(c);
+		for (int c = '!'; c <= '~'; ++c)
+			EXPECT_GT(font.getWidth("%c", c), 0) << char(c);
 		// Descenders reach below the baseline.
 		EXPECT_GT(font.getDescent("gjpqy"), 0);
 		EXPECT_GT(font.getAscent("Ab"), font.getDescent("gjpqy"));
@@ -133,7 +149,8 @@ TEST_F(NamedData, FontSheetsReadBackWithTheirLineHeights) {
 	}
 }
 
-TEST_F(NamedData, TrueTypeFontOpensWithItsLicence) {
+TEST_F(NamedData, TrueTypeFontOpensWithItsLicence)
+{
 	TTF_Font* f = TTF_OpenFont(gamePath("pics/fonts/Fontana.ttf").c_str(), 40);
 	ASSERT_NE(f, nullptr) << TTF_GetError();
 	int w = 0, h = 0;

@@ -14,7 +14,8 @@ struct Picture {
 	std::vector<uint8_t> rgba;
 
 	const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
-	bool isMagenta(int x, int y) const {
+	bool isMagenta(int x, int y) const
+	{
 		const uint8_t* p = at(x, y);
 		return p[0] == 255 && p[1] == 0 && p[2] == 255 && p[3] == 255;
 	}

@@ -91,7 +91,10 @@ struct FrameSet {
 const FrameSet frameSets[] = {{"exp1", 27}, {"exp2", 9}, {"exp3", 7}, {"boost1", 9}, {"exp4", 9}, {"exp5", 9},
 	{"exp6", 9}, {"exp7", 7}, {"smoke1", 10}, {"smoke2", 6}, {"smoke3", 8}, {"heat", 8}};
 
-std::string framePath(const char* folder, int n) { return std::string("pics/") + folder + "/" + std::to_string(n) + ".png"; }
+std::string framePath(const char* folder, int n)
+{
+	return std::string("pics/") + folder + "/" + std::to_string(n) + ".png";
+}
 
 class Pictures : public ::testing::Test {
 protected:
@@ -101,7 +104,8 @@ protected:
 
 // Colour-keyed on black: the background is pure black and every ink pixel
 // is at least (8, 8, 8) bright somewhere, so no ink turns into a hole.
-void expectKeyedOnBlack(const std::string& path) {
+void expectKeyedOnBlack(const std::string& path)
+{
 	SCOPED_TRACE(path);
 	Picture p = loadPicture(path);
 	ASSERT_TRUE(p.loaded);
@@ -120,30 +124,37 @@ void expectKeyedOnBlack(const std::string& path) {
 
 } // namespace
 
-TEST_F(Pictures, FixedPathsHaveTheirFormatsAndSizes) {
-	for (const Required& r : fixedPictures) expectPicture(r.path, r.kind, r.w, r.h, r.exact);
+TEST_F(Pictures, FixedPathsHaveTheirFormatsAndSizes)
+{
+	for (const Required& r : fixedPictures)
+		expectPicture(r.path, r.kind, r.w, r.h, r.exact);
 	// The three small missiles keep radius 10 whatever their picture; the
 	// others take half their width, so none may be wider than a ship.
-	for (const char* name : projectiles) expectPicture(std::string("pics/projectiles/") + name + ".png", Kind::NoAlpha, 40, 40, false);
+	for (const char* name : projectiles)
+		expectPicture(std::string("pics/projectiles/") + name + ".png", Kind::NoAlpha, 40, 40, false);
 	expectPicture("pics/projectiles/rmp.png", Kind::NoAlpha, 40, 40, false);
 }
 
-TEST_F(Pictures, FrameSetsAreNumberedFromOneWithTheirCounts) {
+TEST_F(Pictures, FrameSetsAreNumberedFromOneWithTheirCounts)
+{
 	for (const FrameSet& s : frameSets) {
 		SCOPED_TRACE(s.folder);
 		EXPECT_FALSE(fileExists(framePath(s.folder, 0)));
-		for (int i = 1; i <= s.frames; ++i) expectPicture(framePath(s.folder, i), Kind::Alpha, 128, 128, false);
+		for (int i = 1; i <= s.frames; ++i)
+			expectPicture(framePath(s.folder, i), Kind::Alpha, 128, 128, false);
 		EXPECT_FALSE(fileExists(framePath(s.folder, s.frames + 1))) << "more frames than the table reads";
 	}
 	for (const char* f : {"pics/wingmen/wing1a.png", "pics/wingmen/wing1b.png", "pics/wingmen/wing1c.png"})
 		expectPicture(f, Kind::NoAlpha, 100, 100, false);
 }
 
-TEST_F(Pictures, TeamColouredPicturesHaveMagentaDetailAreas) {
-	std::vector<std::string> paths = {"pics/ships/drone01.png", "pics/turrets/turret01.png", "pics/ships/epod.png",
-		"pics/arrow.png"};
+TEST_F(Pictures, TeamColouredPicturesHaveMagentaDetailAreas)
+{
+	std::vector<std::string> paths = {
+		"pics/ships/drone01.png", "pics/turrets/turret01.png", "pics/ships/epod.png", "pics/arrow.png"};
 	for (const Required& r : fixedPictures)
-		if (std::string(r.path).rfind("pics/ships/ship", 0) == 0) paths.push_back(r.path);
+		if (std::string(r.path).rfind("pics/ships/ship", 0) == 0)
+			paths.push_back(r.path);
 	for (const std::string& path : paths) {
 		SCOPED_TRACE(path);
 		Picture p = loadPicture(path);
@@ -152,14 +163,17 @@ TEST_F(Pictures, TeamColouredPicturesHaveMagentaDetailAreas) {
 	}
 }
 
-TEST_F(Pictures, TransparentPixelsAreClearBlack) {
+TEST_F(Pictures, TransparentPixelsAreClearBlack)
+{
 	int checked = 0;
 	for (const auto& e : std::filesystem::recursive_directory_iterator(gamePath("pics"))) {
-		if (e.path().extension() != ".png") continue;
+		if (e.path().extension() != ".png")
+			continue;
 		std::string rel = e.path().string().substr(std::string(BRANTORA_GAME_DIR).size() + 1);
 		Picture p = loadPicture(rel);
 		ASSERT_TRUE(p.loaded) << rel;
-		if (!p.hasAlpha) continue;
+		if (!p.hasAlpha)
+			continue;
 		++checked;
 		int dirty = 0;
 		for (size_t i = 0; i < p.rgba.size(); i += 4)
@@ -169,8 +183,10 @@ TEST_F(Pictures, TransparentPixelsAreClearBlack) {
 	EXPECT_GT(checked, 100);
 }
 
-TEST_F(Pictures, BlackKeyedPicturesKeepTheirInkOffBlack) {
-	for (const char* name : projectiles) expectKeyedOnBlack(std::string("pics/projectiles/") + name + ".png");
+TEST_F(Pictures, BlackKeyedPicturesKeepTheirInkOffBlack)
+{
+	for (const char* name : projectiles)
+		expectKeyedOnBlack(std::string("pics/projectiles/") + name + ".png");
 	expectKeyedOnBlack("pics/projectiles/rmp.png");
 	expectKeyedOnBlack("pics/ships/epod.png");
 }
@@ -178,7 +194,8 @@ TEST_F(Pictures, BlackKeyedPicturesKeepTheirInkOffBlack) {
 // The background tiles from world (0, 0): across its wrapped edges the
 // picture must change no more than between neighbouring rows or columns
 // inside it. Medians, so that single stars do not count.
-TEST_F(Pictures, BattleBackgroundTilesSeamlessly) {
+TEST_F(Pictures, BattleBackgroundTilesSeamlessly)
+{
 	Picture p = loadPicture("pics/bg/back1.jpg");
 	ASSERT_TRUE(p.loaded);
 	auto step = [&](bool rows, int a, int b) {
@@ -194,7 +211,8 @@ TEST_F(Pictures, BattleBackgroundTilesSeamlessly) {
 	for (bool rows : {true, false}) {
 		int size = rows ? p.h : p.w;
 		double inner = 0;
-		for (int i = 0; i + 1 < size; ++i) inner += step(rows, i, i + 1);
+		for (int i = 0; i + 1 < size; ++i)
+			inner += step(rows, i, i + 1);
 		inner /= size - 1;
 		EXPECT_LE(step(rows, size - 1, 0), 2 * inner + 2) << (rows ? "top and bottom" : "left and right");
 	}
@@ -202,7 +220,8 @@ TEST_F(Pictures, BattleBackgroundTilesSeamlessly) {
 
 // The flame is drawn turned by heading - 90: upright, its bright base (at
 // the nozzle) at the bottom.
-TEST_F(Pictures, BoosterFlameStandsOnItsBase) {
+TEST_F(Pictures, BoosterFlameStandsOnItsBase)
+{
 	for (int i = 1; i <= 9; ++i) {
 		Picture p = loadPicture(framePath("boost1", i));
 		ASSERT_TRUE(p.loaded);
@@ -213,10 +232,12 @@ TEST_F(Pictures, BoosterFlameStandsOnItsBase) {
 
 // An explosion grows, then fades: its ink spreads out from the first frame
 // and the last frame is fainter than the fullest one.
-TEST_F(Pictures, ExplosionsGrowAndFade) {
+TEST_F(Pictures, ExplosionsGrowAndFade)
+{
 	for (const FrameSet& s : frameSets) {
 		std::string f = s.folder;
-		if (f.rfind("exp", 0) != 0) continue;
+		if (f.rfind("exp", 0) != 0)
+			continue;
 		SCOPED_TRACE(f);
 		std::vector<double> total;
 		std::vector<int> spread;
@@ -227,7 +248,8 @@ TEST_F(Pictures, ExplosionsGrowAndFade) {
 			int maxR = 0;
 			for (int y = 0; y < p.h; ++y)
 				for (int x = 0; x < p.w; ++x)
-					if (p.at(x, y)[3] > 40) maxR = std::max(maxR, static_cast<int>(std::hypot(x - p.w / 2, y - p.h / 2)));
+					if (p.at(x, y)[3] > 40)
+						maxR = std::max(maxR, static_cast<int>(std::hypot(x - p.w / 2, y - p.h / 2)));
 			spread.push_back(maxR);
 		}
 		EXPECT_GT(spread[s.frames / 2], spread[0]);

@@ -20,25 +20,31 @@ struct Wav {
 	std::vector<int16_t> samples;
 	double seconds() const { return channels && rate ? static_cast<double>(samples.size()) / channels / rate : 0; }
 	// The loudest sample of a stretch, 0..1.
-	double peak(size_t from, size_t to) const {
+	double peak(size_t from, size_t to) const
+	{
 		int m = 0;
-		for (size_t i = from; i < to && i < samples.size(); ++i) m = std::max(m, std::abs(static_cast<int>(samples[i])));
+		for (size_t i = from; i < to && i < samples.size(); ++i)
+			m = std::max(m, std::abs(static_cast<int>(samples[i])));
 		return m / 32768.0;
 	}
 };
 
-uint32_t le(const std::vector<char>& b, size_t at, int bytes) {
+uint32_t le(const std::vector<char>& b, size_t at, int bytes)
+{
 	uint32_t v = 0;
-	for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
+	for (int i = 0; i < bytes; ++i)
+		v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
 	return v;
 }
 
 // Reads a RIFF WAV's format chunk and its 16-bit data.
-Wav readWav(const std::string& path) {
+Wav readWav(const std::string& path)
+{
 	std::ifstream in(path, std::ios::binary);
 	std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 	Wav w;
-	if (b.size() < 12 || std::string(b.data(), 4) != "RIFF" || std::string(b.data() + 8, 4) != "WAVE") return w;
+	if (b.size() < 12 || std::string(b.data(), 4) != "RIFF" || std::string(b.data() + 8, 4) != "WAVE")
+		return w;
 	for (size_t at = 12; at + 8 <= b.size();) {
 		std::string id(b.data() + at, 4);
 		uint32_t size = le(b, at + 4, 4);
@@ -58,12 +64,15 @@ Wav readWav(const std::string& path) {
 
 class Sounds : public ::testing::Test {
 protected:
-	static void SetUpTestSuite() {
+	static void SetUpTestSuite()
+	{
 		SDL_Init(SDL_INIT_AUDIO);
 		mixerOpen = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) == 0;
 	}
-	static void TearDownTestSuite() {
-		if (mixerOpen) Mix_CloseAudio();
+	static void TearDownTestSuite()
+	{
+		if (mixerOpen)
+			Mix_CloseAudio();
 		SDL_Quit();
 	}
 	static bool mixerOpen;
@@ -72,17 +81,23 @@ bool Sounds::mixerOpen = false;
 
 } // namespace
 
-TEST_F(Sounds, EffectsAreShortFadedPcm) {
+TEST_F(Sounds, EffectsAreShortFadedPcm)
+{
 	ASSERT_TRUE(mixerOpen) << Mix_GetError();
 	const struct {
 		const char* path;
 		double longest;
 	} effects[] = {
-		{"data/sound/hits/blast_object.wav", 0.4}, {"data/sound/hits/crash.wav", 0.4},
-		{"data/sound/hits/plasma.wav", 0.4}, {"data/sound/hits/blast_opponent.wav", 0.4},
-		{"data/sound/shots/cannon.wav", 0.4}, {"data/sound/shots/gun_shot.wav", 0.4},
-		{"data/sound/shots/lazer1.wav", 0.4}, {"data/sound/shots/lazer2.wav", 0.4},
-		{"data/sound/shots/missile_launch.wav", 0.4}, {"data/sound/shots/gatling.wav", 0.1},
+		{"data/sound/hits/blast_object.wav", 0.4},
+		{"data/sound/hits/crash.wav", 0.4},
+		{"data/sound/hits/plasma.wav", 0.4},
+		{"data/sound/hits/blast_opponent.wav", 0.4},
+		{"data/sound/shots/cannon.wav", 0.4},
+		{"data/sound/shots/gun_shot.wav", 0.4},
+		{"data/sound/shots/lazer1.wav", 0.4},
+		{"data/sound/shots/lazer2.wav", 0.4},
+		{"data/sound/shots/missile_launch.wav", 0.4},
+		{"data/sound/shots/gatling.wav", 0.1},
 	};
 	for (const auto& e : effects) {
 		SCOPED_TRACE(e.path);
@@ -96,20 +111,24 @@ TEST_F(Sounds, EffectsAreShortFadedPcm) {
 		EXPECT_LT(w.peak(w.samples.size() - 20, w.samples.size()), 0.01) << "faded end";
 		Mix_Chunk* chunk = Mix_LoadWAV(gamePath(e.path).c_str());
 		EXPECT_NE(chunk, nullptr) << Mix_GetError();
-		if (chunk) Mix_FreeChunk(chunk);
+		if (chunk)
+			Mix_FreeChunk(chunk);
 	}
 }
 
 // SDL_mixer plays each track looped; decoded back, each starts and ends
 // quietly, so the jump from the end to the start makes no click.
-TEST_F(Sounds, MusicLoadsAndLoopsQuietly) {
+TEST_F(Sounds, MusicLoadsAndLoopsQuietly)
+{
 	ASSERT_TRUE(mixerOpen) << Mix_GetError();
 	TempDir dir;
-	for (const char* track : {"data/music/dialogs.mp3", "data/music/brantora_theme.mp3", "data/music/gameover_continue.mp3"}) {
+	for (const char* track :
+		{"data/music/dialogs.mp3", "data/music/brantora_theme.mp3", "data/music/gameover_continue.mp3"}) {
 		SCOPED_TRACE(track);
 		Mix_Music* m = Mix_LoadMUS(gamePath(track).c_str());
 		EXPECT_NE(m, nullptr) << Mix_GetError();
-		if (m) Mix_FreeMusic(m);
+		if (m)
+			Mix_FreeMusic(m);
 		std::string wav = dir.file("decoded.wav");
 		std::string cmd = "lame --quiet --decode '" + gamePath(track) + "' '" + wav + "'";
 		ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;

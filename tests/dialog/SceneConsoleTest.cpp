@@ -24,7 +24,8 @@ const char* const consoleScene =
 	"  <IfEqual what='@mood@,Ann!'><Then><Statement who='Vel' what='inside'/></Then></IfEqual>"
 	"  <Prompt><Choice what='Stay' goto='1'/><Choice what='Go on, @player@' goto='@next@'/></Prompt>"
 	"</Sequence>"
-	"<Sequence id='2'><Exit who='Vel' where='right'/><Goto where='quit'/><Statement who='Vel' what='never'/></Sequence>";
+	"<Sequence id='2'><Exit who='Vel' where='right'/><Goto where='quit'/><Statement who='Vel' "
+	"what='never'/></Sequence>";
 
 class SceneConsole : public DummyScreenTest {
 protected:
@@ -37,7 +38,7 @@ protected:
 		scene.setVariable("side", "left");
 		scene.setVariable("next", "2");
 		EXPECT_TRUE(loadSceneText(scene, dir, sceneXml(consoleScene)).ok);
-		for(SDLKey key : keys)
+		for (SDLKey key : keys)
 			pushKey(key);
 		testing::internal::CaptureStdout();
 		scene.debug();
@@ -45,21 +46,20 @@ protected:
 	}
 };
 
-const char* const consoleStart =
-	"!!! Scene.screen is NULL\n"
-	"*** Beginning sequence 1\n"
-	"Vel & Ann briskly enters from the left\n"
-	"Vel: <grim> Hello @player@\n"
-	"Delay for 1.5 seconds\n"
-	"Set: mood = Ann!\n"
-	"IfEqual: Ann!,Ann! -> 1\n"
-	"*** Beginning sequence IfEqualThen0\n"
-	"Vel: inside\n"
-	"Resume: 1\n"
-	"*** Resuming sequence 1\n"
-	"Prompt:\n"
-	"1) Stay -> 1\n"
-	"2) Go on, Ann -> 2\n";
+const char* const consoleStart = "!!! Scene.screen is NULL\n"
+								 "*** Beginning sequence 1\n"
+								 "Vel & Ann briskly enters from the left\n"
+								 "Vel: <grim> Hello @player@\n"
+								 "Delay for 1.5 seconds\n"
+								 "Set: mood = Ann!\n"
+								 "IfEqual: Ann!,Ann! -> 1\n"
+								 "*** Beginning sequence IfEqualThen0\n"
+								 "Vel: inside\n"
+								 "Resume: 1\n"
+								 "*** Resuming sequence 1\n"
+								 "Prompt:\n"
+								 "1) Stay -> 1\n"
+								 "2) Go on, Ann -> 2\n";
 
 }
 
@@ -67,9 +67,9 @@ TEST_F(SceneConsole, PlaysEveryActionKindOnTheConsole)
 {
 	// Keys that answer nothing (a letter, a digit past the choices) are passed over.
 	EXPECT_EQ(std::string(consoleStart) +
-		"*** Beginning sequence 2\n"
-		"Vel exits to the right\n"
-		"Goto: quit\n",
+			"*** Beginning sequence 2\n"
+			"Vel exits to the right\n"
+			"Goto: quit\n",
 		run({SDLK_x, SDLK_3, SDLK_2}));
 }
 

@@ -9,7 +9,7 @@ TEST(SceneLayout, PlacesBoxRowsAndCharacters)
 	const SDL_Rect text = Dialog::insetRect(box, 10);
 	EXPECT_EQ((std::vector<int>{20, 356, 760, 104}), (std::vector<int>{text.x, text.y, text.w, text.h}));
 	const int rowTops[] = {356, 380, 405, 429};
-	for(int i = 0; i < 4; ++i) {
+	for (int i = 0; i < 4; ++i) {
 		const SDL_Rect row = Dialog::choiceRow(text, 14, i);
 		EXPECT_EQ(rowTops[i], row.y) << i;
 		EXPECT_EQ(24, row.h);
@@ -20,8 +20,8 @@ TEST(SceneLayout, PlacesBoxRowsAndCharacters)
 		int count;
 		std::vector<int> leftCentres;
 	} groups[] = {{1, {200}}, {2, {100, 200}}, {3, {100, 200, 300}}};
-	for(const auto& g : groups) {
-		for(int i = 0; i < g.count; ++i) {
+	for (const auto& g : groups) {
+		for (int i = 0; i < g.count; ++i) {
 			EXPECT_EQ(g.leftCentres[i] - 80, Dialog::standX(i, g.count, 800, true, 160)) << g.count << " " << i;
 			EXPECT_EQ(g.leftCentres[i] + 400 - 80, Dialog::standX(i, g.count, 800, false, 160)) << g.count << " " << i;
 		}
@@ -79,7 +79,7 @@ TEST_F(SceneDraw, CharactersStandOnTheBoxFacingTheMiddle)
 		int centre;
 		Uint8 red;
 	} stands[] = {{100, 20}, {200, 40}, {300, 60}, {600, 70}};
-	for(const auto& s : stands) {
+	for (const auto& s : stands) {
 		const Uint32 colour = rgb(s.red, 0, 0);
 		EXPECT_EQ(colour, pixel(s.centre - 30, 246)) << s.centre;
 		EXPECT_EQ(colour, pixel(s.centre + 29, 345)) << s.centre;
@@ -103,9 +103,9 @@ TEST_F(SceneDraw, PromptFramesItsRowsAndTheHintNamesTheSkipKey)
 	EXPECT_EQ(frameColour, pixel(400, 356 + static_cast<int>(height * 1.75) - 5 + rowHeight));
 
 	const auto hintInk = [&] {
-		for(int y = 0; y < height; ++y)
-			for(int x = 0; x < 200; ++x)
-				if(pixel(x, y) != blue())
+		for (int y = 0; y < height; ++y)
+			for (int x = 0; x < 200; ++x)
+				if (pixel(x, y) != blue())
 					return true;
 		return false;
 	};

@@ -21,8 +21,8 @@ struct LoadOutcome {
 };
 
 // Writes the text to a file of the folder and loads it into the scene.
-inline LoadOutcome loadSceneText(Dialog::Scene& scene, const TempDir& dir, const std::string& text,
-	const std::string& name = "scene.dlg")
+inline LoadOutcome loadSceneText(
+	Dialog::Scene& scene, const TempDir& dir, const std::string& text, const std::string& name = "scene.dlg")
 {
 	const std::string path = dir.write(name, text);
 	testing::internal::CaptureStdout();

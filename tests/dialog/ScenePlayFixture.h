@@ -45,7 +45,7 @@ protected:
 
 	void drop()
 	{
-		if(scene)
+		if (scene)
 			scene->font.freeSurface();
 		scene.reset();
 	}
@@ -63,7 +63,7 @@ protected:
 	{
 		now += ms;
 		SDL_Event event;
-		while(SDL_PollEvent(&event))
+		while (SDL_PollEvent(&event))
 			scene->event(event);
 		const bool going = scene->update();
 		SDL_FillRect(scene->screen, nullptr, SDL_MapRGB(scene->screen->format, 0, 0, 255));
@@ -98,7 +98,7 @@ protected:
 	// action, "" when the scene is over.
 	std::string said() const
 	{
-		if(scene->done || !scene->currentAction)
+		if (scene->done || !scene->currentAction)
 			return "";
 		const auto* statement = dynamic_cast<const Dialog::Statement*>(scene->currentAction);
 		return statement ? statement->what : "-";

@@ -8,8 +8,8 @@ using Dialog::Scene;
 TEST_F(ScenePlay, StatementsMoveOnBySpaceAndMouseButtons)
 {
 	play("<Sequence id='1'>"
-		"<Statement who='A' what='one'/><Statement who='A' what='two'/><Statement who='A' what='three'/>"
-		"<Statement who='A' what='four'/><Statement who='A' what='five'/></Sequence>");
+		 "<Statement who='A' what='one'/><Statement who='A' what='two'/><Statement who='A' what='three'/>"
+		 "<Statement who='A' what='four'/><Statement who='A' what='five'/></Sequence>");
 	EXPECT_EQ("one", said());
 	key(SDLK_RETURN);
 	EXPECT_TRUE(frame());
@@ -35,10 +35,10 @@ TEST_F(ScenePlay, StatementsMoveOnBySpaceAndMouseButtons)
 TEST_F(ScenePlay, OneActionFinishesPerFrame)
 {
 	play("<Sequence id='1'><Set what='n' how='1'/><Set what='n' how='2'/><Set what='n' how='@n@3'/>"
-		"<Statement who='A' what='end'/></Sequence>");
+		 "<Statement who='A' what='end'/></Sequence>");
 	EXPECT_THROW(scene->getVariable("n"), std::runtime_error);
 	const char* values[] = {"1", "2", "23"};
-	for(const char* value : values) {
+	for (const char* value : values) {
 		EXPECT_EQ("-", said());
 		EXPECT_TRUE(frame());
 		EXPECT_EQ(value, scene->getVariable("n"));
@@ -49,7 +49,7 @@ TEST_F(ScenePlay, OneActionFinishesPerFrame)
 TEST_F(ScenePlay, PromptPicksByDigitOrClickAfterItsLock)
 {
 	std::string choices, targets;
-	for(int i = 1; i <= 10; ++i) {
+	for (int i = 1; i <= 10; ++i) {
 		const std::string n = std::to_string(i);
 		choices += "<Choice what='reply " + n + "' goto='s" + n + "'/>";
 		targets += "<Sequence id='s" + n + "'><Statement who='A' what='picked " + n + "'/></Sequence>";
@@ -59,7 +59,7 @@ TEST_F(ScenePlay, PromptPicksByDigitOrClickAfterItsLock)
 	const struct {
 		const char* name;
 		Uint32 waitMs; // time of updates before the input
-		int digit;     // a digit key, or 0 for a click
+		int digit; // a digit key, or 0 for a click
 		int rowForClick;
 		bool bottomRightCorner;
 		const char* expected;
@@ -73,17 +73,17 @@ TEST_F(ScenePlay, PromptPicksByDigitOrClickAfterItsLock)
 		{"key during the lock", 380, 3, 0, false, "-"},
 		{"click during the lock", 380, 0, 4, false, "-"},
 	};
-	for(const auto& c : cases) {
+	for (const auto& c : cases) {
 		fresh();
 		play(body);
 		ASSERT_TRUE(frame(0)); // drawn once, as when it became current
-		for(Uint32 waited = 0; waited < c.waitMs; waited += 20)
+		for (Uint32 waited = 0; waited < c.waitMs; waited += 20)
 			frame(20);
 		auto* prompt = dynamic_cast<Dialog::Prompt*>(scene->currentAction);
 		ASSERT_NE(nullptr, prompt) << c.name;
-		if(c.digit > 0)
+		if (c.digit > 0)
 			key(static_cast<SDLKey>(SDLK_0 + c.digit));
-		else if(c.digit < 0)
+		else if (c.digit < 0)
 			key(SDLK_0);
 		else {
 			const SDL_Rect row = prompt->choiceRects.at(c.rowForClick);
@@ -97,14 +97,14 @@ TEST_F(ScenePlay, PromptPicksByDigitOrClickAfterItsLock)
 TEST_F(ScenePlay, PromptRowsFollowTheFontHeight)
 {
 	play("<Sequence id='1'><Prompt><Choice what='a' goto='quit'/><Choice what='b' goto='quit'/>"
-		"<Choice what='c' goto='quit'/></Prompt></Sequence>");
+		 "<Choice what='c' goto='quit'/></Prompt></Sequence>");
 	frame(0);
 	auto* prompt = dynamic_cast<Dialog::Prompt*>(scene->currentAction);
 	ASSERT_NE(nullptr, prompt);
 	const int height = scene->font.getHeight("%s", "");
 	ASSERT_GT(height, 0);
 	ASSERT_EQ(3u, prompt->choiceRects.size());
-	for(int i = 0; i < 3; ++i) {
+	for (int i = 0; i < 3; ++i) {
 		const SDL_Rect& row = prompt->choiceRects[i];
 		EXPECT_EQ(20, row.x);
 		EXPECT_EQ(356 + static_cast<int>(height * i * 1.75), row.y) << i;
@@ -135,7 +135,7 @@ TEST_F(ScenePlay, ChoiceOfQuitAndTheSkipKeyEndTheScene)
 	fresh();
 	play("<Sequence id='1'><Prompt/></Sequence>");
 	scene->skipKey = SDLKey(0);
-	for(int i = 0; i < 50; ++i)
+	for (int i = 0; i < 50; ++i)
 		ASSERT_TRUE(frame(100));
 	key(SDLK_LCTRL);
 	key(SDLK_1);
@@ -145,9 +145,9 @@ TEST_F(ScenePlay, ChoiceOfQuitAndTheSkipKeyEndTheScene)
 TEST_F(ScenePlay, DelayWaitsItsTimeEachTimePlayComesBack)
 {
 	play("<Sequence id='1'><Delay how='1.5'/><Statement who='A' what='again?'/><Delay how='0'/>"
-		"<Statement who='A' what='zero passed'/><Goto where='1'/></Sequence>");
-	for(int round = 0; round < 2; ++round) {
-		for(int i = 0; i < 2; ++i) {
+		 "<Statement who='A' what='zero passed'/><Goto where='1'/></Sequence>");
+	for (int round = 0; round < 2; ++round) {
+		for (int i = 0; i < 2; ++i) {
 			EXPECT_TRUE(frame(500));
 			EXPECT_EQ("-", said()) << "round " << round << " frame " << i;
 		}
@@ -167,13 +167,13 @@ TEST_F(ScenePlay, DelayWaitsItsTimeEachTimePlayComesBack)
 TEST_F(ScenePlay, PromptReachedAgainAsksAgain)
 {
 	play("<Sequence id='1'><Statement who='A' what='question'/>"
-		"<Prompt><Choice what='again' goto='1'/><Choice what='done' goto='2'/></Prompt></Sequence>"
-		"<Sequence id='2'><Statement who='A' what='finished'/></Sequence>");
-	for(int round = 0; round < 2; ++round) {
+		 "<Prompt><Choice what='again' goto='1'/><Choice what='done' goto='2'/></Prompt></Sequence>"
+		 "<Sequence id='2'><Statement who='A' what='finished'/></Sequence>");
+	for (int round = 0; round < 2; ++round) {
 		EXPECT_EQ("question", said());
 		key(SDLK_SPACE);
 		frame(0);
-		for(int i = 0; i < 25; ++i)
+		for (int i = 0; i < 25; ++i)
 			frame(20);
 		EXPECT_EQ("-", said()) << "the prompt waits in round " << round;
 		key(SDLK_1);
@@ -197,15 +197,17 @@ TEST_F(ScenePlay, GotoResumeAndBranchesLeadWhereTheyShould)
 		const char* body;
 		std::vector<std::string> path; // statements met, each left by Space
 	} cases[] = {
-		{"goto own sequence replays it",
-			"<Sequence id='1'><Statement who='A' what='a'/><Goto where='1'/></Sequence>", {"a", "a", "a"}},
+		{"goto own sequence replays it", "<Sequence id='1'><Statement who='A' what='a'/><Goto where='1'/></Sequence>",
+			{"a", "a", "a"}},
 		{"goto quit ends",
-			"<Sequence id='1'><Statement who='A' what='a'/><Goto where='quit'/><Statement who='A' what='never'/></Sequence>",
+			"<Sequence id='1'><Statement who='A' what='a'/><Goto where='quit'/><Statement who='A' "
+			"what='never'/></Sequence>",
 			{"a", ""}},
 		{"resume goes on where the sequence was left",
 			"<Sequence id='1'><Goto where='2'/><Statement who='A' what='never'/></Sequence>"
 			"<Sequence id='2'><Statement who='A' what='b1'/><Goto where='3'/><Statement who='A' what='b2'/></Sequence>"
-			"<Sequence id='3'><Resume where='2'/></Sequence>", {"b1", "b2", ""}},
+			"<Sequence id='3'><Resume where='2'/></Sequence>",
+			{"b1", "b2", ""}},
 		{"resume of a sequence never started begins it",
 			"<Sequence id='1'><Resume where='2'/></Sequence><Sequence id='2'><Statement who='A' what='b1'/></Sequence>",
 			{"b1", ""}},
@@ -221,27 +223,31 @@ TEST_F(ScenePlay, GotoResumeAndBranchesLeadWhereTheyShould)
 			{"else", "after", ""}},
 		{"variables are compared after conversion",
 			"<Sequence id='1'><IfEqual what='@victory@,true'><Then><Statement who='A' what='won'/></Then>"
-			"<Else><Statement who='A' what='lost'/></Else></IfEqual></Sequence>", {"won", ""}},
+			"<Else><Statement who='A' what='lost'/></Else></IfEqual></Sequence>",
+			{"won", ""}},
 		{"no Then branch goes on",
 			"<Sequence id='1'><IfEqual what='y,y'><Else><Statement who='A' what='else'/></Else></IfEqual>"
-			"<Statement who='A' what='after'/></Sequence>", {"after", ""}},
+			"<Statement who='A' what='after'/></Sequence>",
+			{"after", ""}},
 		{"nested branches come back out",
 			"<Sequence id='1'><IfEqual what='a,a'><Then><IfEqual what='b,b'><Then><Statement who='A' what='inner'/>"
-			"</Then></IfEqual><Statement who='A' what='outer'/></Then></IfEqual><Statement who='A' what='end'/></Sequence>",
+			"</Then></IfEqual><Statement who='A' what='outer'/></Then></IfEqual><Statement who='A' "
+			"what='end'/></Sequence>",
 			{"inner", "outer", "end", ""}},
 		{"a branch met again runs again from its start",
 			"<Sequence id='1'><Set what='n' how='@n@.'/><IfEqual what='x,x'><Then><Statement who='A' what='t1'/>"
 			"<Statement who='A' what='t2'/></Then></IfEqual><IfEqual what='@n@,.'><Then><Goto where='1'/></Then>"
-			"</IfEqual><Statement who='A' what='end'/></Sequence>", {"t1", "t2", "t1", "t2", "end", ""}},
+			"</IfEqual><Statement who='A' what='end'/></Sequence>",
+			{"t1", "t2", "t1", "t2", "end", ""}},
 	};
-	for(const auto& c : cases) {
+	for (const auto& c : cases) {
 		fresh();
 		scene->setVariable("victory", "true");
 		scene->setVariable("player", "Ann");
 		scene->setVariable("n", "");
 		play(c.body);
-		for(const std::string& expected : c.path) {
-			for(int i = 0; i < 10 && said() == "-"; ++i)
+		for (const std::string& expected : c.path) {
+			for (int i = 0; i < 10 && said() == "-"; ++i)
 				frame(0);
 			EXPECT_EQ(expected, said()) << c.name;
 			key(SDLK_SPACE);
@@ -253,10 +259,10 @@ TEST_F(ScenePlay, GotoResumeAndBranchesLeadWhereTheyShould)
 TEST_F(ScenePlay, EnterAndExitMoveCharactersOnStage)
 {
 	play("<Character name='Ann'/><Character name='Bo'/><Character name='Cy'/>"
-		"<Sequence id='1'><Enter who='Ann' where='left'/><Enter who='Bo,@third@' where='right'/>"
-		"<Statement who='Ann' what='all here'/>"
-		"<Enter who='Ann' where='right'/><Exit who='Bo,Nobody' where='left'/><Statement who='Ann' what='moved'/>"
-		"</Sequence>");
+		 "<Sequence id='1'><Enter who='Ann' where='left'/><Enter who='Bo,@third@' where='right'/>"
+		 "<Statement who='Ann' what='all here'/>"
+		 "<Enter who='Ann' where='right'/><Exit who='Bo,Nobody' where='left'/><Statement who='Ann' what='moved'/>"
+		 "</Sequence>");
 	scene->setVariable("third", "Cy");
 	frame();
 	frame();
@@ -284,21 +290,23 @@ TEST_F(ScenePlay, ErrorsDuringPlayEndTheSceneWithOneLine)
 			"Dialog scene stopped: Variable ghost not defined in scene.\n"},
 		{"<Sequence id='1'><Prompt><Choice what='@ghost@' goto='quit'/></Prompt></Sequence>",
 			"Dialog scene stopped: Variable ghost not defined in scene.\n"},
-		{"<Sequence id='1'><Goto where='nowhere'/></Sequence>", "Dialog scene stopped: Sequence nowhere not found in scene.\n"},
+		{"<Sequence id='1'><Goto where='nowhere'/></Sequence>",
+			"Dialog scene stopped: Sequence nowhere not found in scene.\n"},
 		{"<Sequence id='1'><Enter who='Stranger' where='left'/></Sequence>",
 			"Dialog scene stopped: Character Stranger not found in scene.\n"},
 		{"<Sequence id='1'><IfEqual what='alone'/></Sequence>",
 			"Dialog scene stopped: IfEqual.what does not have at least 2 arguments\n"},
-		{"<Sequence id='1'><Resume where='quit'/></Sequence>", "Dialog scene stopped: Resume cannot 'quit'.  Use Goto.\n"},
+		{"<Sequence id='1'><Resume where='quit'/></Sequence>",
+			"Dialog scene stopped: Resume cannot 'quit'.  Use Goto.\n"},
 		{"<Sequence id='1'><Set what='x' how='@ghost@'/></Sequence>",
 			"Dialog scene stopped: Variable ghost not defined in scene.\n"},
 	};
-	for(const auto& c : cases) {
+	for (const auto& c : cases) {
 		fresh();
 		play(c.body);
 		testing::internal::CaptureStdout();
 		bool going = true;
-		for(int i = 0; i < 3 && going; ++i)
+		for (int i = 0; i < 3 && going; ++i)
 			going = frame(0);
 		EXPECT_FALSE(frame(0));
 		EXPECT_EQ(c.line, testing::internal::GetCapturedStdout()) << c.body;
@@ -318,9 +326,9 @@ TEST_F(ScenePlay, ErrorsDuringPlayEndTheSceneWithOneLine)
 
 TEST_F(ScenePlay, SceneWithNothingToPlayEndsAtItsFirstUpdate)
 {
-	const char* texts[] = {"<DialogScene><Version value='1'/><Sequence id='2'/></DialogScene>", "<DialogScene/>",
-		"not xml at all <"};
-	for(const char* text : texts) {
+	const char* texts[] = {
+		"<DialogScene><Version value='1'/><Sequence id='2'/></DialogScene>", "<DialogScene/>", "not xml at all <"};
+	for (const char* text : texts) {
 		fresh();
 		testing::internal::CaptureStdout();
 		scene->load(dir.write("nothing.dlg", text));
@@ -342,7 +350,7 @@ TEST_F(ScenePlay, PlayPausesEachFrame)
 	scene->framePause = Scene().framePause;
 	ASSERT_GT(scene->framePause, 0u);
 	const Uint32 start = SDL_GetTicks();
-	for(int i = 0; i < 10; ++i)
+	for (int i = 0; i < 10; ++i)
 		scene->update();
 	EXPECT_GE(SDL_GetTicks() - start, 10 * scene->framePause);
 }

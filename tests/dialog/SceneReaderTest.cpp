@@ -16,7 +16,7 @@ using Dialog::Scene;
 
 namespace {
 
-template<class T>
+template <class T>
 T& actionAt(Scene& scene, const std::string& id, size_t index)
 {
 	Dialog::Sequence& sequence = scene.sequences.at(id);
@@ -58,7 +58,7 @@ TEST(SceneReader, ReportsEveryMissingPart)
 		{"<Sequence id='quit'/>", "'quit' is an invalid Sequence id."},
 	};
 	TempDir dir;
-	for(const auto& c : cases) {
+	for (const auto& c : cases) {
 		Scene scene;
 		const LoadOutcome outcome = loadSceneText(scene, dir, sceneXml(c.body));
 		EXPECT_FALSE(outcome.ok) << c.body;
@@ -78,7 +78,7 @@ TEST(SceneReader, ReportsMissingRootAndVersion)
 		{"<DialogScene><Version/></DialogScene>", "Failed to load Scene: Version.value not found\n"},
 	};
 	TempDir dir;
-	for(const auto& c : cases) {
+	for (const auto& c : cases) {
 		Scene scene;
 		const LoadOutcome outcome = loadSceneText(scene, dir, c.text);
 		EXPECT_FALSE(outcome.ok) << c.text;
@@ -108,9 +108,9 @@ TEST(SceneReader, ContentBeforeAnErrorStays)
 {
 	TempDir dir;
 	Scene scene;
-	const LoadOutcome outcome = loadSceneText(scene, dir, sceneXml(
-		"<Character name='A'/><Set what='mood' how='calm'/>"
-		"<Sequence id='1'><Goto where='2'/></Sequence><Sequence id='2'><Delay/></Sequence>"));
+	const LoadOutcome outcome = loadSceneText(scene, dir,
+		sceneXml("<Character name='A'/><Set what='mood' how='calm'/>"
+				 "<Sequence id='1'><Goto where='2'/></Sequence><Sequence id='2'><Delay/></Sequence>"));
 	EXPECT_FALSE(outcome.ok);
 	EXPECT_EQ(1u, scene.characters.count("A"));
 	EXPECT_EQ("calm", scene.getVariable("mood"));
@@ -124,24 +124,24 @@ TEST(SceneReader, ReadsEveryActionKind)
 	Scene scene;
 	scene.setVariable("player", "Ann");
 	scene.setVariable("rank", "cadet");
-	const LoadOutcome outcome = loadSceneText(scene, dir, sceneXml(
-		"<Set what='greeting' how='Hello @player@'/>"
-		"<Set what='rank' how='ensign'/>"
-		"<Character name='Vel'/>"
-		"<Sequence id='1'>"
-		"  <Statement who='Vel, Ann' what='Ready?' how='quietly'/>"
-		"  <Statement who=''>Words inside</Statement>"
-		"  <Statement who='Vel'/>"
-		"  <Enter who='Vel' where='left' how='fast'/>"
-		"  <Exit who='Vel' where='right'/>"
-		"  <Prompt><Choice what='Yes' goto='2'/><Other/><Choice what='No' goto='quit'/></Prompt>"
-		"  <Prompt/>"
-		"  <Delay how='1.5'/><Delay how='soon'/>"
-		"  <Goto where='quit'/><Resume where='2'/>"
-		"  <Set what='x' how='@player@'/>"
-		"  <IfEqual what='a,b'/>"
-		"  <Unknown who='skipped'/>"
-		"</Sequence>"));
+	const LoadOutcome outcome = loadSceneText(scene, dir,
+		sceneXml("<Set what='greeting' how='Hello @player@'/>"
+				 "<Set what='rank' how='ensign'/>"
+				 "<Character name='Vel'/>"
+				 "<Sequence id='1'>"
+				 "  <Statement who='Vel, Ann' what='Ready?' how='quietly'/>"
+				 "  <Statement who=''>Words inside</Statement>"
+				 "  <Statement who='Vel'/>"
+				 "  <Enter who='Vel' where='left' how='fast'/>"
+				 "  <Exit who='Vel' where='right'/>"
+				 "  <Prompt><Choice what='Yes' goto='2'/><Other/><Choice what='No' goto='quit'/></Prompt>"
+				 "  <Prompt/>"
+				 "  <Delay how='1.5'/><Delay how='soon'/>"
+				 "  <Goto where='quit'/><Resume where='2'/>"
+				 "  <Set what='x' how='@player@'/>"
+				 "  <IfEqual what='a,b'/>"
+				 "  <Unknown who='skipped'/>"
+				 "</Sequence>"));
 	ASSERT_TRUE(outcome.ok) << outcome.output;
 	EXPECT_EQ("Loading scene from 7\n", outcome.output);
 	EXPECT_EQ("Hello Ann", scene.getVariable("greeting"));
@@ -186,11 +186,11 @@ TEST(SceneReader, FirstOfDuplicateNamesAndIdsWins)
 {
 	TempDir dir;
 	Scene scene;
-	loadSceneText(scene, dir, sceneXml(
-		"<Sequence id='1'><Statement who='A' what='first'/></Sequence>"
-		"<Sequence id='1'><Statement who='A' what='second'/><Delay how='1'/></Sequence>"
-		"<Character name='A'><Image id='left' file='a1.png'/><Image id='left' file='a2.png'/></Character>"
-		"<Character name='A'><Image id='right' file='b.png'/></Character>"));
+	loadSceneText(scene, dir,
+		sceneXml("<Sequence id='1'><Statement who='A' what='first'/></Sequence>"
+				 "<Sequence id='1'><Statement who='A' what='second'/><Delay how='1'/></Sequence>"
+				 "<Character name='A'><Image id='left' file='a1.png'/><Image id='left' file='a2.png'/></Character>"
+				 "<Character name='A'><Image id='right' file='b.png'/></Character>"));
 	ASSERT_EQ(1u, scene.sequences.at("1").actions.size());
 	EXPECT_EQ("first", actionAt<Dialog::Statement>(scene, "1", 0).what);
 	const auto& files = scene.characters.at("A").imageFiles;
@@ -201,15 +201,16 @@ TEST(SceneReader, BranchesBecomeNumberedSequencesThatResume)
 {
 	TempDir dir;
 	Scene scene;
-	const LoadOutcome outcome = loadSceneText(scene, dir, sceneXml(
-		"<Sequence id='1'>"
-		"  <IfEqual what='a,a'>"
-		"    <Then><Statement who='A' what='then'/><IfEqual what='b,b'><Then><Delay how='1'/></Then></IfEqual></Then>"
-		"    <Else><Statement who='A' what='else'/></Else>"
-		"    <Then><Statement who='A' what='ignored second Then'/></Then>"
-		"  </IfEqual>"
-		"  <Statement who='A' what='after'/>"
-		"</Sequence>"));
+	const LoadOutcome outcome = loadSceneText(scene, dir,
+		sceneXml("<Sequence id='1'>"
+				 "  <IfEqual what='a,a'>"
+				 "    <Then><Statement who='A' what='then'/><IfEqual what='b,b'><Then><Delay "
+				 "how='1'/></Then></IfEqual></Then>"
+				 "    <Else><Statement who='A' what='else'/></Else>"
+				 "    <Then><Statement who='A' what='ignored second Then'/></Then>"
+				 "  </IfEqual>"
+				 "  <Statement who='A' what='after'/>"
+				 "</Sequence>"));
 	ASSERT_TRUE(outcome.ok) << outcome.output;
 	auto& outer = actionAt<Dialog::IfEqual>(scene, "1", 0);
 	EXPECT_EQ("IfEqualThen0", outer.thenId);
@@ -223,7 +224,7 @@ TEST(SceneReader, BranchesBecomeNumberedSequencesThatResume)
 		size_t length;
 		const char* resumes;
 	} branches[] = {{"IfEqualThen0", 3, "1"}, {"IfEqualThen1", 2, "IfEqualThen0"}, {"IfEqualElse2", 2, "1"}};
-	for(const auto& b : branches) {
+	for (const auto& b : branches) {
 		ASSERT_EQ(b.length, scene.sequences.at(b.id).actions.size()) << b.id;
 		EXPECT_EQ(b.resumes, actionAt<Dialog::Resume>(scene, b.id, b.length - 1).where) << b.id;
 	}
@@ -234,11 +235,11 @@ TEST(SceneReader, BranchIdsAvoidTheAuthorsIds)
 {
 	TempDir dir;
 	Scene scene;
-	const LoadOutcome outcome = loadSceneText(scene, dir, sceneXml(
-		"<Sequence id='1'><IfEqual what='a,a'><Then><Delay how='1'/></Then></IfEqual></Sequence>"
-		"<Sequence id='IfEqualThen0'><Statement who='A' what='mine'/></Sequence>"
-		"<Sequence id='IfEqualThen1'><Statement who='A' what='mine too'/></Sequence>"
-		"<Sequence id='odd@id'><IfEqual what='a,a'><Else><Delay how='1'/></Else></IfEqual></Sequence>"));
+	const LoadOutcome outcome = loadSceneText(scene, dir,
+		sceneXml("<Sequence id='1'><IfEqual what='a,a'><Then><Delay how='1'/></Then></IfEqual></Sequence>"
+				 "<Sequence id='IfEqualThen0'><Statement who='A' what='mine'/></Sequence>"
+				 "<Sequence id='IfEqualThen1'><Statement who='A' what='mine too'/></Sequence>"
+				 "<Sequence id='odd@id'><IfEqual what='a,a'><Else><Delay how='1'/></Else></IfEqual></Sequence>"));
 	ASSERT_TRUE(outcome.ok) << outcome.output;
 	const std::string thenId = actionAt<Dialog::IfEqual>(scene, "1", 0).thenId;
 	EXPECT_NE("IfEqualThen0", thenId);
@@ -268,8 +269,9 @@ TEST_F(ScenePictures, LoadsEachImageUnderNameAndId)
 	const std::string left = writePicture(dir, "vel_left.bmp", 16, 24, 255, 0, 0);
 	const std::string right = writePicture(dir, "vel_right.bmp", 16, 24, 0, 255, 0);
 	Scene scene;
-	const LoadOutcome outcome = loadSceneText(scene, dir, sceneXml(
-		"<Character name='Vel'><Image id='right' file='" + right + "'/><Image id='left' file='" + left + "'/></Character>"));
+	const LoadOutcome outcome = loadSceneText(scene, dir,
+		sceneXml("<Character name='Vel'><Image id='right' file='" + right + "'/><Image id='left' file='" + left +
+			"'/></Character>"));
 	ASSERT_TRUE(outcome.ok) << outcome.output;
 	EXPECT_EQ("Loading scene from 7\nAdding image: Vel.left\nAdding image: Vel.right\n", outcome.output);
 	ASSERT_EQ(2u, scene.pictures.size());
@@ -284,13 +286,17 @@ TEST_F(ScenePictures, MissingPictureFailsTheLoadButKeepsTheOthers)
 	const std::string absent = dir.file("vel_right.png");
 	const std::string broken = dir.write("ora_left.png", "not a picture");
 	Scene scene;
-	const LoadOutcome outcome = loadSceneText(scene, dir, sceneXml(
-		"<Character name='Vel'><Image id='left' file='" + left + "'/><Image id='right' file='" + absent + "'/></Character>"
-		"<Character name='Ora'><Image id='left' file='" + broken + "'/></Character>"
-		"<Sequence id='1'><Statement who='Vel' what='hi'/></Sequence>"));
+	const LoadOutcome outcome = loadSceneText(scene, dir,
+		sceneXml("<Character name='Vel'><Image id='left' file='" + left + "'/><Image id='right' file='" + absent +
+			"'/></Character>"
+			"<Character name='Ora'><Image id='left' file='" +
+			broken +
+			"'/></Character>"
+			"<Sequence id='1'><Statement who='Vel' what='hi'/></Sequence>"));
 	EXPECT_FALSE(outcome.ok);
-	EXPECT_NE(std::string::npos, outcome.output.find(
-		"Failed to load Scene: Failed to load " + broken + "; Failed to load " + absent + "\n")) << outcome.output;
+	EXPECT_NE(std::string::npos,
+		outcome.output.find("Failed to load Scene: Failed to load " + broken + "; Failed to load " + absent + "\n"))
+		<< outcome.output;
 	EXPECT_EQ(1u, scene.pictures.count("Vel.left"));
 	EXPECT_EQ(1u, scene.sequences.count("1"));
 }

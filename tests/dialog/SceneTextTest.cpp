@@ -34,18 +34,18 @@ TEST(SceneText, ConvertsEscapesAndVariablesInOnePass)
 	scene.setVariable("He", "She");
 	scene.setVariable("him", "her");
 	scene.setVariable("odd", "x@y\\n");
-	for(const auto& c : cases)
+	for (const auto& c : cases)
 		EXPECT_EQ(c.expected, Dialog::convertEscapeCharacters(scene, c.text)) << c.text;
 }
 
 TEST(SceneText, UndefinedVariableThrowsItsName)
 {
 	Scene scene;
-	for(const char* text : {"@ghost@", "before @ghost", "@ghost@ after"}) {
+	for (const char* text : {"@ghost@", "before @ghost", "@ghost@ after"}) {
 		try {
 			Dialog::convertEscapeCharacters(scene, text);
 			ADD_FAILURE() << text << " did not throw";
-		} catch(const std::runtime_error& error) {
+		} catch (const std::runtime_error& error) {
 			EXPECT_STREQ("Variable ghost not defined in scene.", error.what()) << text;
 		}
 	}
@@ -75,7 +75,7 @@ TEST(SceneText, SplitsKeepingEmptyPieces)
 		{"a,,b", {"a", "", "b"}},
 		{",", {"", ""}},
 	};
-	for(const auto& c : cases)
+	for (const auto& c : cases)
 		EXPECT_EQ(c.pieces, Dialog::explodeToVector(c.text, ',')) << c.text;
 	EXPECT_EQ("-12", Dialog::toString(-12));
 	EXPECT_FLOAT_EQ(1.5f, Dialog::toFloat("1.5s"));

@@ -13,7 +13,10 @@
 namespace {
 
 Uint32 now = 0;
-Uint32 clock() { return now; }
+Uint32 clock()
+{
+	return now;
+}
 
 // Frames of 4 x 4 pixels, frame i filled with the colour 0x10 * (i + 1).
 struct Frames {
@@ -84,8 +87,8 @@ TEST_F(Animation, FramesFollowTheClock)
 	EXPECT_EQ(a.getW(), 4);
 	// The first draw starts the clock; a frame changes once its time is over;
 	// 45 ms late passes two frames and restarts the clock at that draw.
-	expectSteps(*this, a, {{1000, 0, -1}, {1500, 0, -1}, {1520, 0, -1}, {1521, 1, -1}, {1566, 0, -1},
-		{1586, 0, -1}, {1587, 1, -1}});
+	expectSteps(*this, a,
+		{{1000, 0, -1}, {1500, 0, -1}, {1520, 0, -1}, {1521, 1, -1}, {1566, 0, -1}, {1586, 0, -1}, {1587, 1, -1}});
 	a.reset();
 	expectSteps(*this, a, {{2000, 0, -1}, {2045, 2, -1}, {2065, 2, -1}, {2066, 0, -1}});
 }

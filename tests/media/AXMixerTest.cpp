@@ -40,7 +40,7 @@ TEST(Aurelix, OpensAsTheGameOpensItAndKeepsOneRecordPerChannel)
 	EXPECT_EQ(outputs, 2);
 	EXPECT_EQ(mixer.getNumChannels(), static_cast<unsigned>(Mix_AllocateChannels(-1)));
 
-	for (unsigned count : { 16u, 4u, 16u }) {
+	for (unsigned count : {16u, 4u, 16u}) {
 		EXPECT_EQ(mixer.setNumChannels(count), static_cast<int>(count));
 		EXPECT_EQ(mixer.getNumChannels(), count);
 		for (unsigned i = 0; i < count; ++i) {
@@ -77,8 +77,8 @@ TEST(Aurelix, ReportsADeviceThatCannotBeOpened)
 		unsigned outputs;
 		const char* message;
 	} cases[] = {
-		{ "no_such_driver", 2, "Aurelix: Unable to open mixer: No available audio device\n" },
-		{ "dummy", 3, "Aurelix: Unable to open mixer: " },
+		{"no_such_driver", 2, "Aurelix: Unable to open mixer: No available audio device\n"},
+		{"dummy", 3, "Aurelix: Unable to open mixer: "},
 	};
 	Aurelix& mixer = Aurelix::instance();
 	TempDir dir;
@@ -163,8 +163,16 @@ TEST_F(OpenMixer, VolumesAreClampedToTheUnitRange)
 	SoundID sound = mixer.loadSound(sound_files::writeWav(dir.file("a.wav")).c_str());
 	MusicID track = mixer.loadMusic(sound_files::writeMp3(dir.file("a.mp3")).c_str());
 	ChannelID channel(3);
-	struct Case { float set; int level; } cases[] = {
-		{ 0.5f, 64 }, { 1.5f, 128 }, { -2, 0 }, { 1, 128 }, { 0.25f, 32 }, { 0, 0 },
+	struct Case {
+		float set;
+		int level;
+	} cases[] = {
+		{0.5f, 64},
+		{1.5f, 128},
+		{-2, 0},
+		{1, 128},
+		{0.25f, 32},
+		{0, 0},
 	};
 	for (const Case& c : cases) {
 		EXPECT_TRUE(channel.setVolume(c.set));
@@ -195,7 +203,7 @@ TEST_F(OpenMixer, BadHandlesPlayNothing)
 	SoundID good = mixer.loadSound(sound_files::writeWav(dir.file("a.wav")).c_str());
 	SoundID freed = mixer.loadSound(sound_files::writeWav(dir.file("b.wav")).c_str());
 	mixer.free(freed);
-	for (SoundID bad : { SoundID(), freed, SoundID(12) }) {
+	for (SoundID bad : {SoundID(), freed, SoundID(12)}) {
 		EXPECT_EQ(bad.play().getID(), -1);
 		EXPECT_EQ(bad.playVolume2D(10, 0, 1200).getID(), -1);
 		EXPECT_EQ(bad.playVolume3D(10, 0, 0, 1200).getID(), -1);
@@ -206,7 +214,7 @@ TEST_F(OpenMixer, BadHandlesPlayNothing)
 		ChannelID(0).play(bad);
 	}
 	// A good sound with a bad channel or no hearing distance.
-	for (ChannelID channel : { ChannelID(-1), ChannelID(16) }) {
+	for (ChannelID channel : {ChannelID(-1), ChannelID(16)}) {
 		good.play(channel);
 		good.playVolume2D(channel, 1, 1, 1200);
 		good.playVolume3D(channel, 1, 1, 1, 1200);
@@ -234,16 +242,20 @@ TEST_F(OpenMixer, Pan2DFadesAndPansByTheOffset)
 {
 	TempDir dir;
 	SoundID sound = mixer.loadSound(sound_files::writeWav(dir.file("a.wav")).c_str());
-	struct Case { float x, y; bool plays; int left, right; } cases[] = {
-		{ 600, 0, true, 63, 127 },
-		{ -600, 0, true, 127, 63 },
-		{ 0, 10, true, 252, 252 },
-		{ 0, 0, true, 254, 254 },
-		{ 300, -400, true, 111, 148 },
-		{ 1199, 0, true, 0, 0 },
-		{ -1200, 0, false, 0, 0 },
-		{ 2400, 0, false, 0, 0 },
-		{ 0, 1500, false, 0, 0 },
+	struct Case {
+		float x, y;
+		bool plays;
+		int left, right;
+	} cases[] = {
+		{600, 0, true, 63, 127},
+		{-600, 0, true, 127, 63},
+		{0, 10, true, 252, 252},
+		{0, 0, true, 254, 254},
+		{300, -400, true, 111, 148},
+		{1199, 0, true, 0, 0},
+		{-1200, 0, false, 0, 0},
+		{2400, 0, false, 0, 0},
+		{0, 1500, false, 0, 0},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(testing::Message() << "offset " << c.x << "," << c.y);
@@ -256,7 +268,7 @@ TEST_F(OpenMixer, Pan2DFadesAndPansByTheOffset)
 		}
 		ASSERT_TRUE(played.isGood());
 		ASSERT_FALSE(log.empty());
-		EXPECT_EQ(log.back(), (R{ R::Panning, played.getID(), c.left, c.right }));
+		EXPECT_EQ(log.back(), (R{R::Panning, played.getID(), c.left, c.right}));
 		EXPECT_TRUE(mixer.channelData(played.getID())->hasEffect(Aurelix::ChannelData::PANNING));
 		mixer.stop();
 	}
@@ -266,17 +278,20 @@ TEST_F(OpenMixer, Pan3DPositionsByAngleAndDistance)
 {
 	TempDir dir;
 	SoundID sound = mixer.loadSound(sound_files::writeWav(dir.file("a.wav")).c_str());
-	struct Case { float x, y, z; int degrees, distance; } cases[] = {
-		{ 1, 0, 0, 360, 1 },
-		{ 0, 600, 0, 450, 128 },
-		{ -600, 0, 0, 540, 128 },
-		{ 0, -300, 400, 270, 107 },
+	struct Case {
+		float x, y, z;
+		int degrees, distance;
+	} cases[] = {
+		{1, 0, 0, 360, 1},
+		{0, 600, 0, 450, 128},
+		{-600, 0, 0, 540, 128},
+		{0, -300, 400, 270, 107},
 	};
 	for (const Case& c : cases) {
 		ChannelID played = sound.playPan3D(c.x, c.y, c.z, 1200);
 		std::vector<MixerRecord> log = takeLog();
 		ASSERT_FALSE(log.empty());
-		EXPECT_EQ(log.back(), (R{ R::Position, played.getID(), c.degrees, c.distance }))
+		EXPECT_EQ(log.back(), (R{R::Position, played.getID(), c.degrees, c.distance}))
 			<< "offset " << c.x << "," << c.y << "," << c.z;
 		mixer.stop();
 	}
@@ -313,15 +328,15 @@ TEST_F(OpenMixer, PlaysUndoWhatEarlierPlacedPlaysLeft)
 	takeLog();
 	only.play(sound);
 	std::vector<MixerRecord> log = takeLog();
-	EXPECT_NE(std::find(log.begin(), log.end(), R{ R::Position, 0, 0, 0 }), log.end());
-	EXPECT_EQ(std::find(log.begin(), log.end(), R{ R::Panning, 0, 255, 255 }), log.end())
+	EXPECT_NE(std::find(log.begin(), log.end(), R{R::Position, 0, 0, 0}), log.end());
+	EXPECT_EQ(std::find(log.begin(), log.end(), R{R::Panning, 0, 255, 255}), log.end())
 		<< "the panning was already undone by the positioned play";
 	EXPECT_EQ(mixer.channelData(0)->effects, 0);
 
 	sound.playPan2D(only, -600, 0, 1200);
 	takeLog();
 	EXPECT_TRUE(only.clearEffects());
-	EXPECT_EQ(takeLog(), (std::vector<MixerRecord>{ { R::Panning, 0, 255, 255 } }));
+	EXPECT_EQ(takeLog(), (std::vector<MixerRecord>{{R::Panning, 0, 255, 255}}));
 }
 
 TEST_F(OpenMixer, DistancePlayWithNoFreeChannelLeavesOtherChannelsAlone)

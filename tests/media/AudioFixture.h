@@ -41,12 +41,12 @@ inline std::string writeWav(const std::string& path, unsigned ms = 100, double h
 	put32(file, 36 + static_cast<unsigned>(data.size()));
 	file += "WAVEfmt ";
 	put32(file, 16);
-	put16(file, 1);        // PCM
-	put16(file, 1);        // mono
+	put16(file, 1); // PCM
+	put16(file, 1); // mono
 	put32(file, rate);
 	put32(file, rate * 2); // bytes per second
-	put16(file, 2);        // block align
-	put16(file, 16);       // bits per sample
+	put16(file, 2); // block align
+	put16(file, 16); // bits per sample
 	file += "data";
 	put32(file, static_cast<unsigned>(data.size()));
 	file += data;
@@ -83,7 +83,7 @@ struct MixerRecord {
 
 inline std::ostream& operator<<(std::ostream& out, const MixerRecord& r)
 {
-	static const char* const names[] = { "play", "volume", "panning", "position", "distance" };
+	static const char* const names[] = {"play", "volume", "panning", "position", "distance"};
 	return out << names[r.kind] << "(" << r.channel << ", " << r.a << ", " << r.b << ")";
 }
 
@@ -98,24 +98,24 @@ inline const AX::MixerCalls& recordingCalls()
 	static const AX::MixerCalls calls = {
 		[](int ch, Mix_Chunk* chunk, int loops, int ticks) {
 			int played = AX::sdlMixerCalls().playChannelTimed(ch, chunk, loops, ticks);
-			mixerLog().push_back({ MixerRecord::Play, ch, loops, played });
+			mixerLog().push_back({MixerRecord::Play, ch, loops, played});
 			return played;
 		},
 		[](int ch, int volume) {
 			if (volume >= 0)
-				mixerLog().push_back({ MixerRecord::Volume, ch, volume, 0 });
+				mixerLog().push_back({MixerRecord::Volume, ch, volume, 0});
 			return AX::sdlMixerCalls().volume(ch, volume);
 		},
 		[](int ch, Uint8 left, Uint8 right) {
-			mixerLog().push_back({ MixerRecord::Panning, ch, left, right });
+			mixerLog().push_back({MixerRecord::Panning, ch, left, right});
 			return AX::sdlMixerCalls().setPanning(ch, left, right);
 		},
 		[](int ch, Sint16 angle, Uint8 distance) {
-			mixerLog().push_back({ MixerRecord::Position, ch, angle, distance });
+			mixerLog().push_back({MixerRecord::Position, ch, angle, distance});
 			return AX::sdlMixerCalls().setPosition(ch, angle, distance);
 		},
 		[](int ch, Uint8 distance) {
-			mixerLog().push_back({ MixerRecord::Distance, ch, distance, 0 });
+			mixerLog().push_back({MixerRecord::Distance, ch, distance, 0});
 			return AX::sdlMixerCalls().setDistance(ch, distance);
 		},
 	};

@@ -30,7 +30,7 @@ Rings ringsOf(const CircleRipple& ripple)
 	CircleRipple::Ring out[CircleRipple::MaxRings];
 	int n = ripple.rings(out);
 	Rings result;
-	for(int i = 0; i < n; ++i)
+	for (int i = 0; i < n; ++i)
 		result.push_back({out[i].radius, out[i].alpha});
 	return result;
 }
@@ -52,10 +52,16 @@ TEST_F(Effects, RippleRingsByDetailAndQuality)
 		int detail, quality;
 		Rings expected;
 	} cases[] = {
-		{2, 3, q3}, {2, 2, q2}, {2, 1, main}, {2, 4, main}, {2, 0, main},
-		{1, 3, main}, {1, 2, main}, {0, 3, main},
+		{2, 3, q3},
+		{2, 2, q2},
+		{2, 1, main},
+		{2, 4, main},
+		{2, 0, main},
+		{1, 3, main},
+		{1, 2, main},
+		{0, 3, main},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		env.detail = c.detail;
 		CircleRipple ripple(100, 100, 40, 5, 0xff0000, c.quality);
 		ripple.life = 0.25f;
@@ -70,7 +76,7 @@ TEST_F(Effects, RippleGrowsAsItFades)
 		float life;
 		int radius, alpha;
 	} cases[] = {{1.0f, 0, 200}, {0.5f, 35, 100}, {0.25f, 52, 50}};
-	for(const auto& c : cases) {
+	for (const auto& c : cases) {
 		CircleRipple ripple(0, 0, 70, 5, 0, 3);
 		ripple.life = c.life;
 		EXPECT_EQ(ringsOf(ripple), (Rings{{c.radius, c.alpha}})) << "life " << c.life;
@@ -85,7 +91,7 @@ TEST_F(Effects, LightBurstLinesByDetailAndQuality)
 		int detail, quality;
 		int lines;
 	} cases[] = {{2, 3, 9}, {2, 2, 5}, {2, 1, 1}, {2, 7, 1}, {1, 3, 1}, {0, 2, 1}};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		env.detail = c.detail;
 		burst.quality = c.quality;
 		burst.life = 0.5f;
@@ -93,14 +99,14 @@ TEST_F(Effects, LightBurstLinesByDetailAndQuality)
 		int n = burst.rayLines(end, 100, 200, lines);
 		ASSERT_EQ(n, c.lines) << "detail " << c.detail << " quality " << c.quality;
 		// Every line ends at the ray's half-grown end.
-		for(int i = 0; i < n; ++i) {
+		for (int i = 0; i < n; ++i) {
 			EXPECT_EQ(lines[i].x2, 120);
 			EXPECT_EQ(lines[i].y2, 190);
 			EXPECT_EQ(lines[i].alpha, i == 0 ? 100 : 25);
 		}
 		EXPECT_EQ(lines[0].x1, 100);
 		EXPECT_EQ(lines[0].y1, 200);
-		if(n == 9) {
+		if (n == 9) {
 			// Diagonal starts first, then the straight ones.
 			EXPECT_EQ(lines[1].x1, 101);
 			EXPECT_EQ(lines[1].y1, 201);
@@ -115,7 +121,7 @@ TEST_F(Effects, LightBurstRaysSpreadOverASquare)
 	std::srand(5);
 	LightBurst burst(0, 0, 100, 4, 0xffffff, 200, 3);
 	ASSERT_EQ(burst.rays.size(), 200u);
-	for(const QLO_Point& p : burst.rays) {
+	for (const QLO_Point& p : burst.rays) {
 		EXPECT_LE(std::abs((int)p.x), 100);
 		EXPECT_LE(std::abs((int)p.y), 100);
 	}
@@ -125,8 +131,8 @@ TEST_F(Effects, LightBurstRaysSpreadOverASquare)
 	SDL_FillRect(screen, nullptr, 0);
 	none.life = 0.5f;
 	none.draw(0);
-	for(int y = 0; y < 480; y += 7)
-		for(int x = 0; x < 800; x += 7)
+	for (int y = 0; y < 480; y += 7)
+		for (int x = 0; x < 800; x += 7)
 			ASSERT_EQ(QLO_GetPixel(screen, (Sint16)x, (Sint16)y), 0u);
 }
 
@@ -137,10 +143,10 @@ TEST_F(Effects, LifeRunsOutThenTheEffectIsSpent)
 		int frames;
 		bool alive;
 	} cases[] = {{2.0f, 24, true}, {2.0f, 27, false}, {0.0f, 10000, true}, {1.0f, 48, true}, {1.0f, 52, false}};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		CircleRipple ripple(0, 0, 10, c.decay, 0, 1);
 		bool alive = true;
-		for(int i = 0; i < c.frames && alive; ++i)
+		for (int i = 0; i < c.frames && alive; ++i)
 			alive = ripple.update(0.02f);
 		EXPECT_EQ(alive, c.alive) << "decay " << c.decay << " after " << c.frames << " frames";
 	}

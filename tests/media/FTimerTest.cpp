@@ -46,31 +46,27 @@ TEST(FTimer, DelayWaitsOutTheRestOfThePeriod)
 		int wait;
 	};
 	const Case cases[] = {
-		{50, 7, 10, true, 13},
-		{50, 4, 10, true, 16},
-		{50, 14, 10, true, 6},  // granularity above the wait: polled only
-		{50, 20, 10, true, 0},  // the work took the whole period
-		{50, 27, 10, true, -7},
-		{60, 5, 1, true, 11},   // 16.67 ms truncated
-		{50, 7, 0, true, 13},   // an unmeasured granularity must not divide by zero
-		{50, 7, -3, true, 13},
-		{50, 7, 10, false, 13}, // not stopped: no wait, the time is still taken
+		{50, 7, 10, true, 13}, {50, 4, 10, true, 16}, {50, 14, 10, true, 6}, // granularity above the wait: polled only
+		{50, 20, 10, true, 0}, // the work took the whole period
+		{50, 27, 10, true, -7}, {60, 5, 1, true, 11}, // 16.67 ms truncated
+		{50, 7, 0, true, 13}, // an unmeasured granularity must not divide by zero
+		{50, 7, -3, true, 13}, {50, 7, 10, false, 13}, // not stopped: no wait, the time is still taken
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		FTimer t;
 		t.setFps(c.fps);
 		t.granularity = c.granularity;
 		fakeNow = 1000;
 		t.start();
 		fakeNow = t.startTick + (Uint32)c.work;
-		if(c.stop)
+		if (c.stop)
 			t.stop();
 		else
 			t.workTime = c.work;
 		Uint32 before = fakeNow;
 		EXPECT_EQ(t.delay(), c.wait) << c.fps << " fps, work " << c.work;
 		int waited = (int)(fakeNow - before);
-		if(c.stop && c.wait > 0)
+		if (c.stop && c.wait > 0)
 			EXPECT_GE(waited, c.wait);
 		else
 			EXPECT_LE(waited, 1);

@@ -59,7 +59,7 @@ TEST(FileUtils, KindAndExistence)
 		{dir.path(), true, true, false},
 		{dir.file("missing"), false, false, false},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		EXPECT_EQ(ioExists(c.path), c.exists) << c.path;
 		EXPECT_EQ(ioIsDir(c.path), c.isDir) << c.path;
 		EXPECT_EQ(ioIsFile(c.path), c.isFile) << c.path;
@@ -99,7 +99,7 @@ TEST(FileUtils, CreateClearDeleteRename)
 	};
 	mode_t oldMask = umask(0);
 	int n = 0;
-	for(const DirCase& c : dirs) {
+	for (const DirCase& c : dirs) {
 		std::string path = dir.file("d" + std::to_string(n++));
 		EXPECT_TRUE(ioNewDir(path, c.flags));
 		EXPECT_EQ(modeOf(path), c.mode) << c.flags;
@@ -113,10 +113,10 @@ TEST(FileUtils, CopyAndMoveNeverDestroyData)
 {
 	TempDir dir(true);
 	std::string big(5000, 'q');
-	for(size_t i = 0; i < big.size(); ++i)
+	for (size_t i = 0; i < big.size(); ++i)
 		big[i] = (char)('a' + i % 26);
 	dir.write("a", big);
-	ASSERT_EQ(link("a", "hard") , 0);
+	ASSERT_EQ(link("a", "hard"), 0);
 
 	// One file under two spellings: nothing is truncated or deleted.
 	struct Same {
@@ -124,7 +124,7 @@ TEST(FileUtils, CopyAndMoveNeverDestroyData)
 		const char* to;
 	};
 	const Same same[] = {{"a", "a"}, {"a", "./a"}, {"./a", "a"}, {"a", "hard"}};
-	for(const Same& s : same) {
+	for (const Same& s : same) {
 		EXPECT_TRUE(ioCopy(s.from, s.to)) << s.from << " -> " << s.to;
 		EXPECT_TRUE(ioMove(s.from, s.to)) << s.from << " -> " << s.to;
 		EXPECT_EQ(contents("a"), big) << s.from << " -> " << s.to;
@@ -185,7 +185,7 @@ TEST(FileUtils, PathSplitting)
 		{"a\\b\\c.tar.gz", "a\\b", "c.tar.gz", "gz"},
 		{"dir/x.", "dir", "x.", ""},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		EXPECT_EQ(ioStripToDir(c.path), c.dir) << c.path;
 		EXPECT_EQ(ioStripToFile(c.path), c.file) << c.path;
 		EXPECT_EQ(ioStripToExt(c.path), c.ext) << c.path;
@@ -196,9 +196,12 @@ TEST(FileUtils, PathSplitting)
 		Names pieces;
 	};
 	const Explode explode[] = {
-		{"a,,b", {"a", "", "b"}}, {"abc", {"abc"}}, {"", {""}}, {",", {"", ""}},
+		{"a,,b", {"a", "", "b"}},
+		{"abc", {"abc"}},
+		{"", {""}},
+		{",", {"", ""}},
 	};
-	for(const Explode& e : explode)
+	for (const Explode& e : explode)
 		EXPECT_EQ(ioExplode(e.text, ','), e.pieces) << e.text;
 }
 
@@ -224,11 +227,14 @@ TEST(FileUtils, PermissionBits)
 		mode_t after;
 	};
 	const Case cases[] = {
-		{0664, ioSetWriteable, false, 0400}, {0400, ioSetWriteable, true, 0600}, {0644, ioSetReadable, true, 0644},
-		{0600, ioSetReadable, false, 0200},  {0755, ioSetReadWriteable, true, 0600},
+		{0664, ioSetWriteable, false, 0400},
+		{0400, ioSetWriteable, true, 0600},
+		{0644, ioSetReadable, true, 0644},
+		{0600, ioSetReadable, false, 0200},
+		{0755, ioSetReadWriteable, true, 0600},
 		{0600, ioSetReadWriteable, false, 0},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		chmod(f.c_str(), c.before);
 		EXPECT_TRUE(c.set(f, c.on));
 		EXPECT_EQ(modeOf(f), c.after) << std::oct << c.before;
@@ -299,7 +305,7 @@ TEST(FileUtils, FileReader)
 	try {
 		missing.get();
 		ADD_FAILURE() << "no exception";
-	} catch(const std::runtime_error& err) {
+	} catch (const std::runtime_error& err) {
 		EXPECT_STREQ(err.what(), "io::FileReader not ready.");
 	}
 }

@@ -28,7 +28,7 @@ protected:
 		shot.clear();
 		music.clear();
 		muted = false;
-		ear = SoundListener{ true, 1000, 1000, 2000, 2000 };
+		ear = SoundListener{true, 1000, 1000, 2000, 2000};
 		setSoundListener(currentEar);
 	}
 	void TearDown() override
@@ -72,10 +72,17 @@ TEST_F(GameSound, LoadsTheTablesInOrderAndKeepsTheIndexOfMissingFiles)
 {
 	TempDir dir(true);
 	const char* present[] = {
-		"data/sound/hits/blast_object.wav", "data/sound/hits/plasma.wav", "data/sound/hits/blast_opponent.wav",
-		"data/sound/shots/cannon.wav", "data/sound/shots/gun_shot.wav", "data/sound/shots/lazer1.wav",
-		"data/sound/shots/lazer2.wav", "data/sound/shots/missile_launch.wav", "data/sound/shots/gatling.wav",
-		"data/music/dialogs.mp3", "data/music/brantora_theme.mp3",
+		"data/sound/hits/blast_object.wav",
+		"data/sound/hits/plasma.wav",
+		"data/sound/hits/blast_opponent.wav",
+		"data/sound/shots/cannon.wav",
+		"data/sound/shots/gun_shot.wav",
+		"data/sound/shots/lazer1.wav",
+		"data/sound/shots/lazer2.wav",
+		"data/sound/shots/missile_launch.wav",
+		"data/sound/shots/gatling.wav",
+		"data/music/dialogs.mp3",
+		"data/music/brantora_theme.mp3",
 	};
 	for (const char* path : present)
 		writeGameFile(dir, path);
@@ -90,7 +97,7 @@ TEST_F(GameSound, LoadsTheTablesInOrderAndKeepsTheIndexOfMissingFiles)
 	EXPECT_TRUE(hit[1].isBad());
 	EXPECT_TRUE(music[2].isBad());
 	int expectedId = 0;
-	for (size_t i : { 0, 2, 3 })
+	for (size_t i : {0, 2, 3})
 		EXPECT_EQ(hit[i].getID(), expectedId++) << "hit " << i;
 	for (size_t i = 0; i < shot.size(); ++i)
 		EXPECT_EQ(shot[i].getID(), expectedId++) << "shot " << i;
@@ -98,7 +105,8 @@ TEST_F(GameSound, LoadsTheTablesInOrderAndKeepsTheIndexOfMissingFiles)
 	EXPECT_EQ(music[1].getID(), 1);
 
 	EXPECT_NE(out.find(" Error loading sound (data/sound/hits/crash.wav): Couldn't open data/sound/hits/crash.wav\n"),
-		std::string::npos) << out;
+		std::string::npos)
+		<< out;
 	EXPECT_NE(out.find(" Error loading sound (data/music/gameover_continue.mp3): "), std::string::npos) << out;
 	EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
 
@@ -117,21 +125,25 @@ TEST_F(GameSound, BattleSoundIsHeardFromTheNearestWrapImage)
 {
 	TempDir dir;
 	sound = mixer.loadSound(sound_files::writeWav(dir.file("a.wav")).c_str());
-	struct Case { int world; float earX, earY, x, y; const char* panning; } cases[] = {
-		{ 2000, 1000, 1000, 1000, 1000, "254/254" },
-		{ 2000, 1950, 500, 50, 500, "213/233" },   // 100 px to the right, across the edge
-		{ 2000, 50, 500, 1950, 500, "233/213" },   // 100 px to the left, across the edge
-		{ 2000, 1000, 1900, 1000, 100, "212/212" }, // 200 px below, across the edge
-		{ 2000, 1000, 1000, 1600, 1000, "63/127" },
-		{ 2000, 100, 1000, 1300, 1000, "85/28" },   // 800 px to the left, across the edge
-		{ 2000, 100, 1000, 1100, 1000, "7/42" },    // half the world away: 1000 px to the right
-		{ 2000, 100, 1000, 1101, 1000, "42/7" },    // just past half: 999 px to the left
-		{ 4000, 1000, 1000, 2200, 1000, "not played" }, // 1200 px away
-		{ 4000, 1000, 1000, 1000, 2199, "0/0" },
-		{ 4000, 1000, 1000, 1000, 2600, "not played" },
+	struct Case {
+		int world;
+		float earX, earY, x, y;
+		const char* panning;
+	} cases[] = {
+		{2000, 1000, 1000, 1000, 1000, "254/254"},
+		{2000, 1950, 500, 50, 500, "213/233"}, // 100 px to the right, across the edge
+		{2000, 50, 500, 1950, 500, "233/213"}, // 100 px to the left, across the edge
+		{2000, 1000, 1900, 1000, 100, "212/212"}, // 200 px below, across the edge
+		{2000, 1000, 1000, 1600, 1000, "63/127"},
+		{2000, 100, 1000, 1300, 1000, "85/28"}, // 800 px to the left, across the edge
+		{2000, 100, 1000, 1100, 1000, "7/42"}, // half the world away: 1000 px to the right
+		{2000, 100, 1000, 1101, 1000, "42/7"}, // just past half: 999 px to the left
+		{4000, 1000, 1000, 2200, 1000, "not played"}, // 1200 px away
+		{4000, 1000, 1000, 1000, 2199, "0/0"},
+		{4000, 1000, 1000, 1000, 2600, "not played"},
 	};
 	for (const Case& c : cases) {
-		ear = SoundListener{ true, c.earX, c.earY, c.world, c.world };
+		ear = SoundListener{true, c.earX, c.earY, c.world, c.world};
 		EXPECT_EQ(panningOf(c.x, c.y), c.panning)
 			<< "world " << c.world << " listener " << c.earX << "," << c.earY << " sound " << c.x << "," << c.y;
 	}

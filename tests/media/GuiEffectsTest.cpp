@@ -24,10 +24,9 @@ struct Drawn {
 Drawn drawnIn(SDL_Surface* s, int x1, int y1, int x2, int y2)
 {
 	Drawn d;
-	for(int y = y1; y <= y2; ++y)
-		for(int x = x1; x <= x2; ++x)
-			if(QLO_GetPixel(s, Sint16(x), Sint16(y)))
-			{
+	for (int y = y1; y <= y2; ++y)
+		for (int x = x1; x <= x2; ++x)
+			if (QLO_GetPixel(s, Sint16(x), Sint16(y))) {
 				++d.count;
 				d.minX = std::min(d.minX, x);
 				d.maxX = std::max(d.maxX, x);
@@ -88,32 +87,26 @@ TEST(Mosaics, WholeCellsOnlyAndEachCellFromItsOwnPixels)
 		const char* name;
 		void (*effect)(SDL_Surface*, SDL_Rect, int, int);
 	} effects[] = {{"blocker", squareBlocker}, {"fuzzer", squareFuzzer}};
-	for(const auto& e : effects)
-	{
+	for (const auto& e : effects) {
 		SCOPED_TRACE(e.name);
 		Surface s = display(40, 25);
-		for(Sint16 y = 0; y < 25; ++y)
-			for(Sint16 x = 0; x < 40; ++x)
+		for (Sint16 y = 0; y < 25; ++y)
+			for (Sint16 x = 0; x < 40; ++x)
 				QLO_Pixel(s.get(), x, y, Uint32(x * 6) << 16 | Uint32(y * 9) << 8);
 		e.effect(s.get(), QLO_MakeRect(0, 0, 35, 20), 10, 10);
 		// The five columns right of the three cells and the rows below the two keep their pixels.
-		for(Sint16 y = 0; y < 25; ++y)
-			for(Sint16 x = 0; x < 40; ++x)
-			{
-				if(x >= 30 || y >= 20)
-				{
+		for (Sint16 y = 0; y < 25; ++y)
+			for (Sint16 x = 0; x < 40; ++x) {
+				if (x >= 30 || y >= 20) {
 					ASSERT_EQ(QLO_GetPixel(s.get(), x, y), Uint32(x * 6) << 16 | Uint32(y * 9) << 8) << x << "," << y;
 				}
 			}
-		if(e.effect == squareBlocker)
-		{
+		if (e.effect == squareBlocker) {
 			// Each cell takes its centre pixel: cell (1, 1) spans 10-19 and its centre is (14, 14).
-			for(Sint16 y = 10; y < 20; ++y)
-				for(Sint16 x = 10; x < 20; ++x)
+			for (Sint16 y = 10; y < 20; ++y)
+				for (Sint16 x = 10; x < 20; ++x)
 					ASSERT_EQ(QLO_GetPixel(s.get(), x, y), Uint32(14 * 6) << 16 | Uint32(14 * 9) << 8);
-		}
-		else
-		{
+		} else {
 			// The gradient runs between the cell's corners: red grows along x, green along y.
 			EXPECT_EQ(QLO_GetPixel(s.get(), 10, 10), Uint32(60) << 16 | Uint32(90) << 8);
 			EXPECT_EQ(QLO_GetPixel(s.get(), 19, 19), Uint32(114) << 16 | Uint32(171) << 8);

@@ -21,9 +21,15 @@ TEST(Helpers, TextConversions)
 		bool value;
 	};
 	const BoolCase bools[] = {
-		{"true", true}, {"false", false}, {"1", true}, {"0", false}, {"yes", false}, {"True", false}, {"-3", true},
+		{"true", true},
+		{"false", false},
+		{"1", true},
+		{"0", false},
+		{"yes", false},
+		{"True", false},
+		{"-3", true},
 	};
-	for(const BoolCase& c : bools)
+	for (const BoolCase& c : bools)
 		EXPECT_EQ(toBool(c.text), c.value) << c.text;
 
 	// A missing text is no crash.
@@ -48,7 +54,7 @@ TEST(Helpers, ToRect)
 		{"-5,-6,-1,2", -5, -6, 65535, 2},
 		{"1,{2},}3,4{", 1, 2, 3, 4},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		SDL_Rect r = toRect(c.text);
 		EXPECT_EQ(r.x, c.x) << c.text;
 		EXPECT_EQ(r.y, c.y) << c.text;
@@ -87,7 +93,8 @@ TEST(Helpers, AttributeReaders)
 		i = xmlGetIntAttr(&ship, "hull");
 		f = xmlGetFloatAttr(&ship, "speed");
 		r = xmlGetRectAttr(&ship, "box");
-	}), "");
+	}),
+		"");
 	EXPECT_EQ(s, "Kestrel");
 	EXPECT_EQ(i, 120);
 	EXPECT_FLOAT_EQ(f, 2.5f);
@@ -105,12 +112,13 @@ TEST(Helpers, AttributeReaders)
 		{"a", [&] { EXPECT_EQ(xmlGetStringAttr(&ship, "a"), ""); }},
 		{"b", [&] { EXPECT_EQ(xmlGetIntAttr(&ship, "b"), 0); }},
 		{"c", [&] { EXPECT_EQ(xmlGetFloatAttr(&ship, "c"), 0.0f); }},
-		{"d", [&] {
-			SDL_Rect z = xmlGetRectAttr(&ship, "d");
-			EXPECT_EQ(z.x + z.y + z.w + z.h, 0);
-		}},
+		{"d",
+			[&] {
+				SDL_Rect z = xmlGetRectAttr(&ship, "d");
+				EXPECT_EQ(z.x + z.y + z.w + z.h, 0);
+			}},
 	};
-	for(const Missing& m : missing)
+	for (const Missing& m : missing)
 		EXPECT_EQ(printed(m.read), std::string("Failed to load attribute '") + m.attr + "' from 'Ship' element.\n");
 
 	const SDL_Rect def = {3, 4, 5, 6};
@@ -120,7 +128,8 @@ TEST(Helpers, AttributeReaders)
 		EXPECT_EQ(xmlGetFloatAttr(&ship, "c", 1.5f), 1.5f);
 		EXPECT_EQ(xmlGetRectAttr(&ship, "d", def).w, 5);
 		EXPECT_EQ(xmlGetIntAttr(&ship, "hull", 7), 120);
-	}), "");
+	}),
+		"");
 	// A name with a format directive is printed as text, not used as a format.
 	EXPECT_EQ(printed([&] { xmlGetIntAttr(&ship, "%s%n"); }), "Failed to load attribute '%s%n' from 'Ship' element.\n");
 }
@@ -129,7 +138,7 @@ TEST(Helpers, RandomRanges)
 {
 	std::srand(1234);
 	std::set<int> steps;
-	for(int i = 0; i < 20000; ++i) {
+	for (int i = 0; i < 20000; ++i) {
 		float v = randf(0, 1);
 		ASSERT_GE(v, 0.0f);
 		ASSERT_LE(v, 1.0f);
@@ -149,9 +158,9 @@ TEST(Helpers, RandomRanges)
 		{10, 3, 3, 10}, // bounds the wrong way round still give the range
 		{-3, 3, -3, 3},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		std::set<int> seen;
-		for(int i = 0; i < 5000; ++i) {
+		for (int i = 0; i < 5000; ++i) {
 			int v = randr(c.a, c.b);
 			ASSERT_GE(v, c.lo);
 			ASSERT_LE(v, c.hi);
@@ -170,10 +179,17 @@ TEST(Helpers, AngleAndRoot)
 		float dx, dy, angle;
 	};
 	const Case cases[] = {
-		{1, 0, 0}, {-1, 0, pi}, {0, 1, pi / 2}, {0, -1, -pi / 2}, {0, 0, -pi / 2},
-		{-1, 1, 3 * pi / 4}, {-1, -1, -3 * pi / 4}, {1, 1, pi / 4}, {2, -2, -pi / 4},
+		{1, 0, 0},
+		{-1, 0, pi},
+		{0, 1, pi / 2},
+		{0, -1, -pi / 2},
+		{0, 0, -pi / 2},
+		{-1, 1, 3 * pi / 4},
+		{-1, -1, -3 * pi / 4},
+		{1, 1, pi / 4},
+		{2, -2, -pi / 4},
 	};
-	for(const Case& c : cases)
+	for (const Case& c : cases)
 		EXPECT_NEAR(getAngle(c.dx, c.dy), c.angle, 1e-6) << c.dx << "," << c.dy;
 	EXPECT_FLOAT_EQ(qsqrt(2.25f), 1.5f);
 }

@@ -46,22 +46,23 @@ TEST_F(ImageCache, CountsReferencesAndAnswersByMode)
 		int loads, mode;
 		bool result, stillCached;
 	} cases[] = {
-		{2, 0, false, true}, {1, 0, true, false},
-		{2, 1, true, true}, {1, 1, true, false},
-		{2, 2, true, true}, {1, 2, false, false},
+		{2, 0, false, true},
+		{1, 0, true, false},
+		{2, 1, true, true},
+		{1, 1, true, false},
+		{2, 2, true, true},
+		{1, 2, false, false},
 	};
 	cache.doneAll();
-	for(const auto& row : cases)
-	{
+	for (const auto& row : cases) {
 		SCOPED_TRACE(std::to_string(row.loads) + " mode " + std::to_string(row.mode));
-		for(int i = 0; i < row.loads; ++i)
+		for (int i = 0; i < row.loads; ++i)
 			ASSERT_TRUE(cache.load(b));
 		EXPECT_EQ(cache.done(b, row.mode), row.result);
 		EXPECT_EQ(cache.done(b, 1), row.stillCached) << "another reference was left";
 		cache.doneAll();
 	}
-	for(int mode : {0, 1, 2})
-	{
+	for (int mode : {0, 1, 2}) {
 		EXPECT_FALSE(cache.done(missing, mode));
 		EXPECT_FALSE(cache.done(static_cast<SDL_Surface*>(nullptr), mode));
 	}
@@ -169,7 +170,7 @@ TEST(ImageCacheExit, CachedPicturesAreFreedBeforeSdlShutsDownOnExit)
 			writeSolidPng(dir.file("p.png"), 2, 2, 1, 2, 3);
 			new DummyScreen(); // initSDL registers SDL_Quit with atexit; never destroyed
 			std::atexit(reportCacheAtExit);
-			if(!images.load(dir.file("p.png")))
+			if (!images.load(dir.file("p.png")))
 				_exit(5);
 			std::exit(0);
 		},

@@ -50,8 +50,7 @@ TEST_F(ImageTables, FillTheTablesAndTheRegistry)
 	const struct {
 		int slot, id;
 	} registered[] = {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {14, 6}};
-	for(const auto& r : registered)
-	{
+	for (const auto& r : registered) {
 		ASSERT_TRUE(image[r.slot]) << r.slot;
 		EXPECT_EQ(objectImages[r.id].base, image[r.slot]) << r.slot;
 		EXPECT_EQ(objectImages[r.id].id, r.id);
@@ -66,14 +65,12 @@ TEST_F(ImageTables, FillTheTablesAndTheRegistry)
 	EXPECT_TRUE(magentaKeyed(image[15]));
 	EXPECT_EQ(images.getAllString(), nullptr);
 
-	for(int k = 0; k < 12; ++k)
-	{
+	for (int k = 0; k < 12; ++k) {
 		ASSERT_TRUE(shipImage[k]) << k;
 		EXPECT_EQ(objectImages[100 + k].base, shipImage[k]) << k;
 		EXPECT_TRUE(magentaKeyed(shipImage[k])) << k;
 	}
-	for(int k = 0; k < 10; ++k)
-	{
+	for (int k = 0; k < 10; ++k) {
 		ASSERT_TRUE(powerupImage[k]) << k;
 		EXPECT_EQ(objectImages[18 + k].base, powerupImage[k]) << k;
 		EXPECT_FALSE(powerupImage[k]->flags & SDL_SRCCOLORKEY);
@@ -82,16 +79,14 @@ TEST_F(ImageTables, FillTheTablesAndTheRegistry)
 	ASSERT_TRUE(turret);
 	EXPECT_FALSE(turret->flags & SDL_SRCCOLORKEY);
 	EXPECT_NE(turret->format->Amask, 0u);
-	for(int id : {28, 29, 30})
+	for (int id : {28, 29, 30})
 		EXPECT_TRUE(objectImages[id].base) << id;
 
 	const int frames[13] = {27, 9, 7, 9, 9, 9, 9, 7, 10, 6, 8, 8, 3};
-	for(int set = 0; set < 13; ++set)
-	{
+	for (int set = 0; set < 13; ++set) {
 		SCOPED_TRACE(set);
 		ASSERT_EQ(animationNumFrames[set], frames[set]);
-		for(int i = 0; i < frames[set]; ++i)
-		{
+		for (int i = 0; i < frames[set]; ++i) {
 			ASSERT_TRUE(animation[set][i].picture);
 			EXPECT_EQ(animation[set][i].duration, set == 11 ? 60 : (set == 12 ? 100 : 20));
 		}
@@ -101,8 +96,7 @@ TEST_F(ImageTables, FillTheTablesAndTheRegistry)
 	EXPECT_EQ(red(animation[0][26].picture), 27);
 	EXPECT_EQ(red(animation[3][8].picture), 9);
 	// Set 12 reads wing1a, wing1b and wing1c, without alpha.
-	for(int i = 0; i < 3; ++i)
-	{
+	for (int i = 0; i < 3; ++i) {
 		EXPECT_EQ(red(animation[12][i].picture), 'a' + i);
 		EXPECT_EQ(animation[12][i].picture->format->Amask, 0u);
 	}
@@ -122,12 +116,11 @@ TEST_F(ImageTables, UnreadablePictureIsNamedAndStopsTheLoad)
 		{"pics/exp1/27.png", false},
 		{"pics/wingmen/wing1c.png", true},
 	};
-	for(const auto& c : cases)
-	{
+	for (const auto& c : cases) {
 		SCOPED_TRACE(c.path);
 		std::string saved = c.path + std::string(".saved");
 		std::filesystem::rename(c.path, saved);
-		if(c.corrupt)
+		if (c.corrupt)
 			std::ofstream(c.path) << "not a picture";
 		testing::internal::CaptureStdout();
 		bool loaded = initImages();

@@ -109,7 +109,7 @@ protected:
 	}
 
 private:
-	SDL_Joystick* fakeSticks[2] = { nullptr, nullptr };
+	SDL_Joystick* fakeSticks[2] = {nullptr, nullptr};
 };
 
 #endif

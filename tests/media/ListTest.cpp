@@ -14,14 +14,14 @@ int items[8];
 struct Numbers {
 	explicit Numbers(int n)
 	{
-		for(int i = 0; i < n; ++i)
+		for (int i = 0; i < n; ++i)
 			list.add(&items[i]);
 	}
 	// What a plain walk from the current cursor returns, as indices.
 	std::vector<int> rest()
 	{
 		std::vector<int> seen;
-		while(list.ready())
+		while (list.ready())
 			seen.push_back((int)(list.iterate() - items));
 		return seen;
 	}
@@ -37,7 +37,7 @@ std::string thrown(const std::function<void()>& f)
 {
 	try {
 		f();
-	} catch(const ListException& e) {
+	} catch (const ListException& e) {
 		return e.message;
 	}
 	return "(nothing thrown)";
@@ -68,22 +68,47 @@ TEST(List, EachMisuseThrowsItsMessage)
 		const char* message;
 	};
 	const Case cases[] = {
-		{"iterate on empty", [](List<int*>& l) { l.clear(); l.iterate(); },
-		 "ListException: Iterating out of range."},
-		{"iterate past the end", [](List<int*>& l) { l.reset(); l.iterate(); l.iterate(); l.iterate(); },
-		 "ListException: Iterating out of range."},
-		{"remove on a cleared list", [](List<int*>& l) { l.reset(); l.iterate(); l.clear(); l.remove(); },
-		 "ListException: Iterator out of range for remove()."},
-		{"remove before any iterate", [](List<int*>& l) { l.reset(); l.remove(); },
-		 "ListException: Iterator out of range for remove()."},
+		{"iterate on empty",
+			[](List<int*>& l) {
+				l.clear();
+				l.iterate();
+			},
+			"ListException: Iterating out of range."},
+		{"iterate past the end",
+			[](List<int*>& l) {
+				l.reset();
+				l.iterate();
+				l.iterate();
+				l.iterate();
+			},
+			"ListException: Iterating out of range."},
+		{"remove on a cleared list",
+			[](List<int*>& l) {
+				l.reset();
+				l.iterate();
+				l.clear();
+				l.remove();
+			},
+			"ListException: Iterator out of range for remove()."},
+		{"remove before any iterate",
+			[](List<int*>& l) {
+				l.reset();
+				l.remove();
+			},
+			"ListException: Iterator out of range for remove()."},
 		{"popi with no bookmark", [](List<int*>& l) { l.popi(); },
-		 "ListException: Attempt to popi() an empty iterator stack."},
-		{"popi once too often", [](List<int*>& l) { l.pushi(); l.popi(); l.popi(); },
-		 "ListException: Attempt to popi() an empty iterator stack."},
+			"ListException: Attempt to popi() an empty iterator stack."},
+		{"popi once too often",
+			[](List<int*>& l) {
+				l.pushi();
+				l.popi();
+				l.popi();
+			},
+			"ListException: Attempt to popi() an empty iterator stack."},
 		{"index -1", [](List<int*>& l) { l[-1]; }, "ListException: Operator[] index out of range."},
 		{"index size()", [](List<int*>& l) { l[l.size()]; }, "ListException: Operator[] index out of range."},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		Numbers n(2);
 		EXPECT_EQ(thrown([&] { c.misuse(n.list); }), c.message) << c.what;
 	}
@@ -117,15 +142,15 @@ TEST(List, RemovingDuringAWalkVisitsEveryElementOnce)
 		{{1, 2}, {0, 3}},
 		{{0, 1, 2, 3}, {}},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		Numbers n(4);
 		V visited;
 		n.list.reset();
-		while(n.list.ready()) {
+		while (n.list.ready()) {
 			int i = (int)(n.list.iterate() - items);
 			visited.push_back(i);
-			for(int r : c.removeOn) {
-				if(r == i) {
+			for (int r : c.removeOn) {
+				if (r == i) {
 					EXPECT_EQ(n.list.remove(), &items[i]);
 				}
 			}
@@ -145,16 +170,15 @@ TEST(List, RemoveByPointerKeepsTheWalkOnCourse)
 		V walkGoesOn;
 	};
 	const Case cases[] = {
-		{0, 0, {3, 4}},  // before the cursor
-		{2, 2, {3, 4}},  // under the cursor
-		{3, 3, {4}},     // after the cursor
-		{4, 4, {3}},
-		{7, -1, {3, 4}}, // not in the list
+		{0, 0, {3, 4}}, // before the cursor
+		{2, 2, {3, 4}}, // under the cursor
+		{3, 3, {4}}, // after the cursor
+		{4, 4, {3}}, {7, -1, {3, 4}}, // not in the list
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		Numbers n(5);
 		n.list.reset();
-		for(int i = 0; i < 3; ++i)
+		for (int i = 0; i < 3; ++i)
 			n.list.iterate();
 		EXPECT_EQ(n.list.remove(&items[c.target]), c.position) << c.target;
 		EXPECT_EQ(n.rest(), c.walkGoesOn) << c.target;
@@ -167,10 +191,10 @@ TEST(List, AddDuringAWalkIsVisited)
 	Numbers n(2);
 	V visited;
 	n.list.reset();
-	while(n.list.ready()) {
+	while (n.list.ready()) {
 		int i = (int)(n.list.iterate() - items);
 		visited.push_back(i);
-		if(i == 1)
+		if (i == 1)
 			n.list.add(&items[5]);
 	}
 	EXPECT_EQ(visited, V({0, 1, 5}));
@@ -183,16 +207,16 @@ TEST(List, NestedWalkWithBookmarksResumesTheOuterWalk)
 	Numbers n(6);
 	V outer;
 	n.list.reset();
-	while(n.list.ready()) {
+	while (n.list.ready()) {
 		int i = (int)(n.list.iterate() - items);
 		outer.push_back(i);
-		if(i != 3)
+		if (i != 3)
 			continue;
 		n.list.pushi();
 		n.list.reset();
-		while(n.list.ready()) {
+		while (n.list.ready()) {
 			int j = (int)(n.list.iterate() - items);
-			if(j == 0 || j == 1 || j == 5)
+			if (j == 0 || j == 1 || j == 5)
 				n.list.remove();
 		}
 		n.list.popi();

@@ -142,7 +142,7 @@ TEST_F(Planet, CutoutAndSphereWrapKeepTheSize)
 	EXPECT_EQ(circleCutout(s, 3), s);
 	EXPECT_EQ(pixelAt(s, 5, 5), 0xffffffffu);
 	EXPECT_EQ(pixelAt(s, 5, 7), 0xffffffffu); // distance 2
-	EXPECT_EQ(pixelAt(s, 8, 5), 0u);          // distance 3: cut
+	EXPECT_EQ(pixelAt(s, 8, 5), 0u); // distance 3: cut
 	EXPECT_EQ(pixelAt(s, 0, 0), 0u);
 	SDL_FreeSurface(s);
 	EXPECT_FLOAT_EQ(sqdistance(1, 2, 4, 6), 25);

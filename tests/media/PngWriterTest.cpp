@@ -30,7 +30,7 @@ Decoded decode(const std::string& path)
 	png_image image;
 	std::memset(&image, 0, sizeof(image));
 	image.version = PNG_IMAGE_VERSION;
-	if(!png_image_begin_read_from_file(&image, path.c_str()))
+	if (!png_image_begin_read_from_file(&image, path.c_str()))
 		return d;
 	d.colourType = (image.format & PNG_FORMAT_FLAG_ALPHA) ? 6 : 2;
 	image.format = PNG_FORMAT_RGBA;
@@ -54,9 +54,9 @@ TEST_F(Screenshot, WritesTheScreenAsRgbaAndLeavesItAlone)
 {
 	TempDir dir(true);
 	SDL_FillRect(screen, nullptr, 0);
-	putPixel(screen, 0, 0, 0x00112233);   // R 17, G 34, B 51
+	putPixel(screen, 0, 0, 0x00112233); // R 17, G 34, B 51
 	putPixel(screen, 799, 479, 0x00ff0080);
-	putPixel(screen, 5, 7, 0xff010203);   // top byte set: still opaque
+	putPixel(screen, 5, 7, 0xff010203); // top byte set: still opaque
 	screenShot();
 
 	Decoded d = decode("shot0.png");
@@ -69,10 +69,12 @@ TEST_F(Screenshot, WritesTheScreenAsRgbaAndLeavesItAlone)
 		unsigned char r, g, b, a;
 	};
 	const Probe probes[] = {
-		{0, 0, 0x11, 0x22, 0x33, 255}, {799, 479, 0xff, 0x00, 0x80, 255},
-		{5, 7, 1, 2, 3, 255},          {1, 0, 0, 0, 0, 255},
+		{0, 0, 0x11, 0x22, 0x33, 255},
+		{799, 479, 0xff, 0x00, 0x80, 255},
+		{5, 7, 1, 2, 3, 255},
+		{1, 0, 0, 0, 0, 255},
 	};
-	for(const Probe& p : probes) {
+	for (const Probe& p : probes) {
 		const unsigned char* px = d.at(p.x, p.y);
 		EXPECT_EQ(px[0], p.r) << p.x << "," << p.y;
 		EXPECT_EQ(px[1], p.g) << p.x << "," << p.y;
@@ -94,10 +96,10 @@ TEST_F(Screenshot, NumbersTheFirstFreeNameAndNeverOverwrites)
 
 	// The counter lives across calls, so the shots of this test start
 	// wherever earlier calls in this process left it; only free names are used.
-	for(int i = 0; i < 3; ++i)
+	for (int i = 0; i < 3; ++i)
 		screenShot();
 	const char* kept[] = {"shot0.png", "shot1.png", "shot3.png"};
-	for(const char* k : kept) {
+	for (const char* k : kept) {
 		std::FILE* f = std::fopen(k, "rb");
 		ASSERT_NE(f, nullptr);
 		char buf[16] = "";
@@ -125,11 +127,11 @@ TEST_F(Screenshot, SurfaceFormatsAndColourTypes)
 		{16, 0xf800, 0x07e0, 0x001f, 0, 2},
 		{8, 0, 0, 0, 0, 3},
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 2, c.bpp, c.r, c.g, c.b, c.a);
 		ASSERT_NE(s, nullptr);
 		EXPECT_EQ(PngColortypeFromSurface(s), c.colourType) << c.bpp;
-		if(s->format->palette) {
+		if (s->format->palette) {
 			SDL_Color white = {255, 255, 255, 0};
 			SDL_SetColors(s, &white, 7, 1);
 		}

@@ -31,7 +31,7 @@ int framesLeft;
 void countdown(PL_State* state)
 {
 	seen += 'u';
-	if(--framesLeft <= 0)
+	if (--framesLeft <= 0)
 		state->done = true;
 }
 void drawn(PL_State*)
@@ -103,18 +103,18 @@ TEST_F(ProgramLoop, DispatchPrecedenceAndFilter)
 		const char* expected;
 	};
 	const Case cases[] = {
-		{true, true, nullptr, "Arudt"},   // the object wins over the callback
-		{false, true, nullptr, "Kudt"},    // key up has no callback: dropped
-		{true, true, refuseAll, "ffudt"},  // nothing passes; the steps still run
+		{true, true, nullptr, "Arudt"}, // the object wins over the callback
+		{false, true, nullptr, "Kudt"}, // key up has no callback: dropped
+		{true, true, refuseAll, "ffudt"}, // nothing passes; the steps still run
 	};
-	for(const Case& c : cases) {
+	for (const Case& c : cases) {
 		seen.clear();
 		framesLeft = 1;
 		Keys keys;
 		PL_Set set;
-		if(c.handler)
+		if (c.handler)
 			set.keyHandler = &keys;
-		if(c.callback)
+		if (c.callback)
 			set.keyDownCallback = keyDownSeen;
 		set.eventCallback = c.filter;
 		set.updateCallback = countdown;
@@ -177,7 +177,7 @@ TEST(ProgramLoopParts, ThrottlesSleepOutTheFrame)
 		unsigned period;
 	};
 	const Fps rates[] = {{30, 30, 33}, {0, 30, 33}, {-5, 30, 33}, {1000, 1000, 1}};
-	for(const Fps& r : rates) {
+	for (const Fps& r : rates) {
 		t.setFPS(r.fps);
 		EXPECT_EQ(t.rate, r.rate) << r.fps;
 		EXPECT_EQ(t.periodMs, r.period) << r.fps;
@@ -191,20 +191,19 @@ TEST(ProgramLoopParts, ThrottlesSleepOutTheFrame)
 	};
 	static PL_Throttle thirty(30);
 	const Sleep sleeps[] = {
-		{defaultThrottleCallback, 25, 0},
-		{defaultThrottleCallback, 5, 15},
-		{[](PL_State* s) { thirty.throttle(s); }, 3, 30},
-		{[](PL_State* s) { thirty.throttle(s); }, 40, 0},
+		{defaultThrottleCallback, 25, 0}, {defaultThrottleCallback, 5, 15},
+		{[](PL_State* s) { thirty.throttle(s); }, 3, 30}, {[](PL_State* s) { thirty.throttle(s); }, 40, 0},
 		{defaultThrottleCallback, -100, 0}, // a clock that ran backwards
 	};
-	for(const Sleep& s : sleeps) {
+	for (const Sleep& s : sleeps) {
 		PL_State state;
 		fakeNow = 1000;
 		state.frameStart = (Uint32)(1000 - s.frameMs);
 		auto before = std::chrono::steady_clock::now();
 		s.throttle(&state);
-		int slept = (int)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
-		                .count();
+		int slept =
+			(int)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
+				.count();
 		EXPECT_GE(slept, s.sleepMs) << s.frameMs;
 		// Loose: a loaded machine oversleeps, while the faults this catches
 		// (a wrapped or backwards difference) sleep far longer.

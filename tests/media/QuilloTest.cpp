@@ -49,9 +49,8 @@ Uint32 map(SDL_Surface* s, int r, int g, int b)
 std::string picture(SDL_Surface* s, Uint32 background)
 {
 	std::string out;
-	for(int y = 0; y < s->h; ++y)
-	{
-		for(int x = 0; x < s->w; ++x)
+	for (int y = 0; y < s->h; ++y) {
+		for (int x = 0; x < s->w; ++x)
 			out += QLO_GetPixel(s, Sint16(x), Sint16(y)) == background ? '.' : '#';
 		out += '\n';
 	}
@@ -62,8 +61,7 @@ std::string picture(SDL_Surface* s, Uint32 background)
 
 TEST(QuilloPixel, RawWriteAndReadAtEveryPixelSize)
 {
-	for(int bpp : {8, 16, 24, 32})
-	{
+	for (int bpp : {8, 16, 24, 32}) {
 		SCOPED_TRACE(bpp);
 		Surface s(SDL_CreateRGBSurface(SDL_SWSURFACE, 5, 4, bpp, 0, 0, 0, 0));
 		ASSERT_TRUE(s);
@@ -86,28 +84,26 @@ TEST(QuilloPixel, RawWriteAndReadAtEveryPixelSize)
 TEST(QuilloShapes, RectanglesIncludeBothCornersInAnyOrder)
 {
 	Surface s = display(10, 10);
-	const std::string filled =
-		"..........\n"
-		"..........\n"
-		"..........\n"
-		"..####....\n"
-		"..####....\n"
-		"..####....\n"
-		"..........\n"
-		"..........\n"
-		"..........\n"
-		"..........\n";
-	const std::string outline =
-		"..........\n"
-		".######...\n"
-		".#....#...\n"
-		".#....#...\n"
-		".######...\n"
-		"..........\n"
-		"..........\n"
-		"..........\n"
-		"..........\n"
-		"..........\n";
+	const std::string filled = "..........\n"
+							   "..........\n"
+							   "..........\n"
+							   "..####....\n"
+							   "..####....\n"
+							   "..####....\n"
+							   "..........\n"
+							   "..........\n"
+							   "..........\n"
+							   "..........\n";
+	const std::string outline = "..........\n"
+								".######...\n"
+								".#....#...\n"
+								".#....#...\n"
+								".######...\n"
+								"..........\n"
+								"..........\n"
+								"..........\n"
+								"..........\n"
+								"..........\n";
 	struct Case {
 		const char* name;
 		std::function<void(SDL_Surface*, Uint32)> draw;
@@ -121,8 +117,7 @@ TEST(QuilloShapes, RectanglesIncludeBothCornersInAnyOrder)
 		{"outline reversed", [](SDL_Surface* t, Uint32 c) { QLO_Rect(t, 6, 4, 1, 1, c); }, outline},
 		{"outline blend", [](SDL_Surface* t, Uint32 c) { QLO_RectBlend(t, 1, 1, 6, 4, c, 255); }, outline},
 	};
-	for(const Case& c : cases)
-	{
+	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
 		QLO_Fill(s.get(), 0);
 		c.draw(s.get(), map(s.get(), 255, 255, 255));
@@ -139,35 +134,89 @@ TEST(QuilloShapes, EveryPrimitiveStaysInsideTheClipRectangle)
 		std::function<void(SDL_Surface*, Uint32)> draw;
 	};
 	const Case cases[] = {
-		{"pixel", [](SDL_Surface* t, Uint32 c) { for(Sint16 i = 0; i < 40; ++i) for(Sint16 j = 0; j < 40; ++j) QLO_Pixel(t, i, j, c); }},
-		{"pixel blend", [](SDL_Surface* t, Uint32 c) { for(Sint16 i = 0; i < 40; ++i) for(Sint16 j = 0; j < 40; ++j) QLO_PixelBlend(t, i, j, c, 200); }},
-		{"line", [](SDL_Surface* t, Uint32 c) { for(Sint16 i = -40; i < 80; ++i) QLO_Line(t, i, -10, 40 - i, 50, c); }},
-		{"line blend", [](SDL_Surface* t, Uint32 c) { for(Sint16 i = -40; i < 80; ++i) QLO_LineBlend(t, i, -10, 40 - i, 50, c, 200); }},
-		{"lines h and v", [](SDL_Surface* t, Uint32 c) { for(Sint16 i = -5; i < 45; ++i) { QLO_LineH(t, -20, i, 60, c); QLO_LineV(t, i, -20, 60, c); } }},
-		{"lines h and v blend", [](SDL_Surface* t, Uint32 c) { for(Sint16 i = -5; i < 45; ++i) { QLO_LineHBlend(t, -20, i, 60, c, 99); QLO_LineVBlend(t, i, -20, 60, c, 99); } }},
-		{"rectangles", [](SDL_Surface* t, Uint32 c) { QLO_RectFilled(t, -5, -5, 50, 50, c); QLO_Rect(t, -3, -3, 45, 45, c); }},
-		{"rectangles blend", [](SDL_Surface* t, Uint32 c) { QLO_RectFilledBlend(t, -5, -5, 50, 50, c, 77); QLO_RectBlend(t, -3, -3, 45, 45, c, 77); }},
-		{"rounded", [](SDL_Surface* t, Uint32 c) { QLO_RectRound(t, 2, 2, 37, 37, 6, c); QLO_RectRoundFilledBlend(t, -9, -9, 48, 48, 8, c, 140); }},
-		{"circles", [](SDL_Surface* t, Uint32 c) { for(float r = 1; r < 40; r += 1) QLO_Circle(t, 20, 20, r, c); QLO_CircleFilled(t, 20, 20, 50, c); }},
-		{"circles blend", [](SDL_Surface* t, Uint32 c) { for(float r = 1; r < 40; r += 1) QLO_CircleBlend(t, 20, 20, r, c, 90); QLO_CircleFilledBlend(t, 20, 20, 50, c, 90); }},
-		{"arcs", [](SDL_Surface* t, Uint32 c) { for(float r = 1; r < 40; r += 1) QLO_ArcBlend(t, 20, 20, r, 0, 359, c, 255); }},
+		{"pixel",
+			[](SDL_Surface* t, Uint32 c) {
+				for (Sint16 i = 0; i < 40; ++i)
+					for (Sint16 j = 0; j < 40; ++j)
+						QLO_Pixel(t, i, j, c);
+			}},
+		{"pixel blend",
+			[](SDL_Surface* t, Uint32 c) {
+				for (Sint16 i = 0; i < 40; ++i)
+					for (Sint16 j = 0; j < 40; ++j)
+						QLO_PixelBlend(t, i, j, c, 200);
+			}},
+		{"line",
+			[](SDL_Surface* t, Uint32 c) {
+				for (Sint16 i = -40; i < 80; ++i)
+					QLO_Line(t, i, -10, 40 - i, 50, c);
+			}},
+		{"line blend",
+			[](SDL_Surface* t, Uint32 c) {
+				for (Sint16 i = -40; i < 80; ++i)
+					QLO_LineBlend(t, i, -10, 40 - i, 50, c, 200);
+			}},
+		{"lines h and v",
+			[](SDL_Surface* t, Uint32 c) {
+				for (Sint16 i = -5; i < 45; ++i) {
+					QLO_LineH(t, -20, i, 60, c);
+					QLO_LineV(t, i, -20, 60, c);
+				}
+			}},
+		{"lines h and v blend",
+			[](SDL_Surface* t, Uint32 c) {
+				for (Sint16 i = -5; i < 45; ++i) {
+					QLO_LineHBlend(t, -20, i, 60, c, 99);
+					QLO_LineVBlend(t, i, -20, 60, c, 99);
+				}
+			}},
+		{"rectangles",
+			[](SDL_Surface* t, Uint32 c) {
+				QLO_RectFilled(t, -5, -5, 50, 50, c);
+				QLO_Rect(t, -3, -3, 45, 45, c);
+			}},
+		{"rectangles blend",
+			[](SDL_Surface* t, Uint32 c) {
+				QLO_RectFilledBlend(t, -5, -5, 50, 50, c, 77);
+				QLO_RectBlend(t, -3, -3, 45, 45, c, 77);
+			}},
+		{"rounded",
+			[](SDL_Surface* t, Uint32 c) {
+				QLO_RectRound(t, 2, 2, 37, 37, 6, c);
+				QLO_RectRoundFilledBlend(t, -9, -9, 48, 48, 8, c, 140);
+			}},
+		{"circles",
+			[](SDL_Surface* t, Uint32 c) {
+				for (float r = 1; r < 40; r += 1)
+					QLO_Circle(t, 20, 20, r, c);
+				QLO_CircleFilled(t, 20, 20, 50, c);
+			}},
+		{"circles blend",
+			[](SDL_Surface* t, Uint32 c) {
+				for (float r = 1; r < 40; r += 1)
+					QLO_CircleBlend(t, 20, 20, r, c, 90);
+				QLO_CircleFilledBlend(t, 20, 20, 50, c, 90);
+			}},
+		{"arcs",
+			[](SDL_Surface* t, Uint32 c) {
+				for (float r = 1; r < 40; r += 1)
+					QLO_ArcBlend(t, 20, 20, r, 0, 359, c, 255);
+			}},
 		{"triangle", [](SDL_Surface* t, Uint32 c) { QLO_TrigonFilled(t, -30, -30, 90, 0, 0, 90, c); }},
 		{"polygon", [&](SDL_Surface* t, Uint32) { QLO_PolygonFade(t, 4, corners, colours); }},
 	};
-	for(const Case& c : cases)
-	{
+	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
 		Surface s = display(40, 40);
 		QLO_SetClip(s.get(), QLO_MakeRect(10, 12, 15, 9));
 		c.draw(s.get(), 0xffffff);
 		SDL_Rect inside = {10, 12, 15, 9};
 		int drawnInside = 0;
-		for(int y = 0; y < 40; ++y)
-			for(int x = 0; x < 40; ++x)
-			{
+		for (int y = 0; y < 40; ++y)
+			for (int x = 0; x < 40; ++x) {
 				bool in = x >= inside.x && x < inside.x + inside.w && y >= inside.y && y < inside.y + inside.h;
 				Uint32 v = QLO_GetPixel(s.get(), Sint16(x), Sint16(y));
-				if(in)
+				if (in)
 					drawnInside += v != 0;
 				else
 					ASSERT_EQ(v, 0u) << "at " << x << "," << y;
@@ -210,12 +259,10 @@ TEST(QuilloBlend, AlphaZeroHalfAndFullOnBothLayouts)
 		Uint8 alpha;
 		int red; // red drawn at 200 over a red of 0
 	} levels[] = {{0, 0}, {128, 100}, {255, 200}};
-	for(bool withAlpha : {false, true})
-		for(const Primitive& p : primitives)
-			for(const auto& level : levels)
-			{
-				SCOPED_TRACE(std::string(p.name) + (withAlpha ? " rgba " : " display ") +
-					std::to_string(level.alpha));
+	for (bool withAlpha : {false, true})
+		for (const Primitive& p : primitives)
+			for (const auto& level : levels) {
+				SCOPED_TRACE(std::string(p.name) + (withAlpha ? " rgba " : " display ") + std::to_string(level.alpha));
 				Surface s = withAlpha ? rgba(9, 9) : display(9, 9);
 				QLO_Fill(s.get(), SDL_MapRGBA(s->format, 0, 60, 0, 255));
 				p.draw(s.get(), map(s.get(), 200, 60, 0), level.alpha);
@@ -256,16 +303,14 @@ TEST(QuilloShapes, ArcAnglesRunClockwiseFromPlusX)
 		float start, end;
 		int signX, signY; // the quarter the arc lies in
 	} quarters[] = {{0, 90, 1, 1}, {90, 180, -1, 1}, {180, 270, -1, -1}, {270, 360, 1, -1}};
-	for(const auto& q : quarters)
-	{
+	for (const auto& q : quarters) {
 		SCOPED_TRACE(q.start);
 		QLO_Fill(s.get(), 0);
 		QLO_ArcBlend(s.get(), 10, 10, 8, q.start, q.end, 0xffffff, 255);
 		int inQuarter = 0, elsewhere = 0;
-		for(int y = 0; y < 21; ++y)
-			for(int x = 0; x < 21; ++x)
-				if(QLO_GetPixel(s.get(), Sint16(x), Sint16(y)))
-				{
+		for (int y = 0; y < 21; ++y)
+			for (int x = 0; x < 21; ++x)
+				if (QLO_GetPixel(s.get(), Sint16(x), Sint16(y))) {
 					bool in = (x - 10) * q.signX >= 0 && (y - 10) * q.signY >= 0;
 					(in ? inQuarter : elsewhere)++;
 				}
@@ -301,8 +346,7 @@ TEST(QuilloPolygon, FillsCornersInclusiveAndShadesBetweenThem)
 	EXPECT_EQ(QLO_GetPixel(s.get(), 1, 5), black);
 	EXPECT_EQ(QLO_GetPixel(s.get(), 10, 5), white);
 	int previous = -1;
-	for(Sint16 x = 1; x <= 10; ++x)
-	{
+	for (Sint16 x = 1; x <= 10; ++x) {
 		Rgba c = rgbaAt(s.get(), x, 5);
 		EXPECT_GT(c.r, previous) << "at " << x;
 		EXPECT_EQ(c.r, c.b);
@@ -332,7 +376,7 @@ TEST(QuilloRotate, PositiveAngleTurnsFromPlusXTowardPlusY)
 	const struct {
 		float angle;
 		int w, h;
-		int tipX, tipY;     // the end of the red bar
+		int tipX, tipY; // the end of the red bar
 		int greenX, greenY; // the pixel that was above the centre
 	} cases[] = {
 		{0, 41, 21, 40, 10, 20, 2},
@@ -342,10 +386,8 @@ TEST(QuilloRotate, PositiveAngleTurnsFromPlusXTowardPlusY)
 		{270, 21, 41, 10, 0, 2, 20},
 		{450, 21, 41, 10, 40, 18, 20},
 	};
-	for(const auto& c : cases)
-	{
-		for(int flags : {0, QLO_SMOOTH})
-		{
+	for (const auto& c : cases) {
+		for (int flags : {0, QLO_SMOOTH}) {
 			SCOPED_TRACE(std::to_string(c.angle) + " flags " + std::to_string(flags));
 			Surface r(QLO_Transform(picture.get(), 0, c.angle, 1, 1, flags));
 			ASSERT_TRUE(r);
@@ -366,8 +408,7 @@ TEST(QuilloRotate, ResultIsTheBoundingBoxWithBackgroundOutsideThePicture)
 	QLO_Fill(s.get(), map(s.get(), 10, 20, 30));
 	SDL_SetColorKey(s.get(), SDL_SRCCOLORKEY, map(s.get(), 255, 0, 255));
 	Uint32 background = map(s.get(), 255, 0, 255);
-	for(int flags : {0, QLO_SMOOTH})
-	{
+	for (int flags : {0, QLO_SMOOTH}) {
 		SCOPED_TRACE(flags);
 		Surface r(QLO_Transform(s.get(), background, 45, 1, 1, flags));
 		ASSERT_TRUE(r);
@@ -377,7 +418,7 @@ TEST(QuilloRotate, ResultIsTheBoundingBoxWithBackgroundOutsideThePicture)
 		EXPECT_EQ(r->format->Rmask, s->format->Rmask);
 		EXPECT_TRUE(r->flags & SDL_SRCCOLORKEY);
 		EXPECT_EQ(r->format->colorkey, s->format->colorkey);
-		for(auto corner : {std::make_pair(0, 0), std::make_pair(42, 0), std::make_pair(0, 42), std::make_pair(42, 42)})
+		for (auto corner : {std::make_pair(0, 0), std::make_pair(42, 0), std::make_pair(0, 42), std::make_pair(42, 42)})
 			EXPECT_EQ(QLO_GetPixel(r.get(), Sint16(corner.first), Sint16(corner.second)), background);
 		EXPECT_EQ(QLO_GetPixel(r.get(), 21, 21), map(s.get(), 10, 20, 30));
 	}
@@ -387,8 +428,7 @@ TEST(QuilloRotate, ResultIsTheBoundingBoxWithBackgroundOutsideThePicture)
 TEST(QuilloRotate, ScalingSizesAndSmoothing)
 {
 	Surface s = display(4, 2);
-	for(Sint16 x = 0; x < 4; ++x)
-	{
+	for (Sint16 x = 0; x < 4; ++x) {
 		QLO_Pixel(s.get(), x, 0, x % 2 ? 0xffffff : 0);
 		QLO_Pixel(s.get(), x, 1, x % 2 ? 0xffffff : 0);
 	}
@@ -396,14 +436,13 @@ TEST(QuilloRotate, ScalingSizesAndSmoothing)
 	ASSERT_TRUE(big);
 	EXPECT_EQ(big->w, 16);
 	EXPECT_EQ(big->h, 4);
-	for(Sint16 x = 0; x < 16; ++x)
+	for (Sint16 x = 0; x < 16; ++x)
 		EXPECT_EQ(QLO_GetPixel(big.get(), x, 1), (x / 4) % 2 ? 0xffffffu : 0u) << x;
 
 	Surface smooth(QLO_ScaleAA(s.get(), 4, 2));
 	ASSERT_TRUE(smooth);
 	int between = 0;
-	for(Sint16 x = 0; x < 16; ++x)
-	{
+	for (Sint16 x = 0; x < 16; ++x) {
 		Rgba c = rgbaAt(smooth.get(), x, 1);
 		between += c.r > 0 && c.r < 255;
 	}
@@ -429,8 +468,7 @@ TEST(QuilloReplaceColor, ConvertsThroughBothFormatsAndStaysInsideTheSource)
 		{"display onto rgba", false, true},
 		{"rgba onto rgba", true, true},
 	};
-	for(const auto& c : cases)
-	{
+	for (const auto& c : cases) {
 		SCOPED_TRACE(c.name);
 		Surface source = c.sourceRgba ? rgba(6, 4) : display(6, 4);
 		Surface target = c.targetRgba ? rgba(8, 8) : display(8, 8);
@@ -490,32 +528,27 @@ TEST(QuilloRotate, EveryPixelShowsThePicturePointTurnedOntoIt)
 	// background: no run of a row is cut short or overdrawn.
 	const int w = 30, h = 20;
 	Surface s = rgba(w, h);
-	for(Sint16 y = 0; y < h; ++y)
-		for(Sint16 x = 0; x < w; ++x)
+	for (Sint16 y = 0; y < h; ++y)
+		for (Sint16 x = 0; x < w; ++x)
 			QLO_Pixel(s.get(), x, y, SDL_MapRGBA(s->format, Uint8(x * 8), Uint8(y * 8), 0, 255));
-	for(float angle : {13.0f, 45.0f, 137.0f, 200.0f, -33.0f, 301.0f})
-		for(int flags : {0, QLO_SMOOTH})
-		{
+	for (float angle : {13.0f, 45.0f, 137.0f, 200.0f, -33.0f, 301.0f})
+		for (int flags : {0, QLO_SMOOTH}) {
 			SCOPED_TRACE(std::to_string(angle) + " flags " + std::to_string(flags));
 			Surface r(QLO_Transform(s.get(), 0, angle, 1, 1, flags));
 			ASSERT_TRUE(r);
 			double a = angle * 3.14159265358979 / 180, c = std::cos(a), sn = std::sin(a);
-			for(int j = 0; j < r->h; ++j)
-				for(int i = 0; i < r->w; ++i)
-				{
+			for (int j = 0; j < r->h; ++j)
+				for (int i = 0; i < r->w; ++i) {
 					double dx = i + 0.5 - r->w / 2.0, dy = j + 0.5 - r->h / 2.0;
 					double sx = c * dx + sn * dy + w / 2.0, sy = -sn * dx + c * dy + h / 2.0;
 					bool wellInside = sx > 1 && sx < w - 1 && sy > 1 && sy < h - 1;
 					bool wellOutside = sx < -1 || sx > w + 1 || sy < -1 || sy > h + 1;
 					Rgba got = rgbaAt(r.get(), i, j);
-					if(wellInside)
-					{
+					if (wellInside) {
 						ASSERT_EQ(got.a, 255) << i << "," << j;
 						ASSERT_NEAR(got.r / 8.0 + 0.5, sx, 1.0) << i << "," << j;
 						ASSERT_NEAR(got.g / 8.0 + 0.5, sy, 1.0) << i << "," << j;
-					}
-					else if(wellOutside)
-					{
+					} else if (wellOutside) {
 						ASSERT_EQ(QLO_GetPixel(r.get(), Sint16(i), Sint16(j)), 0u) << i << "," << j;
 					}
 				}

@@ -45,13 +45,13 @@ TEST(MigrateColor, MovesChosenChannelsTowardTheColour)
 		{"alpha only", {0, 0, 0, 0}, 1, false, true, {90, 150, 255, 100}},
 		{"toward white", {255, 255, 255, 255}, 5, true, false, {227, 237, 255, 200}},
 	};
-	for(const auto& c : cases)
-	{
+	for (const auto& c : cases) {
 		SCOPED_TRACE(c.name);
 		SDL_Surface* s = QLO_CreateSurface32(SDL_SWSURFACE, 3, 2);
 		QLO_Fill(s, SDL_MapRGBA(s->format, 90, 150, 255, 200));
-		migrateColor(s, SDL_MapRGBA(s->format, Uint8(c.target.r), Uint8(c.target.g), Uint8(c.target.b),
-			Uint8(c.target.a)), c.weight, c.rgb, c.alpha);
+		migrateColor(s,
+			SDL_MapRGBA(s->format, Uint8(c.target.r), Uint8(c.target.g), Uint8(c.target.b), Uint8(c.target.a)),
+			c.weight, c.rgb, c.alpha);
 		EXPECT_EQ(rgbaAt(s, 0, 0), c.expected);
 		EXPECT_EQ(rgbaAt(s, 2, 1), c.expected);
 		SDL_FreeSurface(s);
@@ -74,8 +74,7 @@ TEST(GetInsideClip, CutsTheTileAndMovesTheSourceOrigin)
 		{{350, 200, 100, 100}, {0, 0, 400, 240}, {350, 200, 50, 40}, {0, 0, 400, 240}},
 		{{10, -20, 30, 40}, {0, 0, 400, 240}, {10, 0, 30, 20}, {0, 20, 400, 260}},
 	};
-	for(const auto& c : cases)
-	{
+	for (const auto& c : cases) {
 		SDL_Rect a = c.a, b = c.b;
 		EXPECT_EQ(getInsideClip(&a, &b), &a);
 		EXPECT_TRUE(sameRect(a, c.expectedA)) << a.x << "," << a.y << " " << a.w << "x" << a.h;
@@ -172,7 +171,7 @@ TEST(DrawHelpers, ValueMakersAndCentring)
 	const struct {
 		int v, expected;
 	} clamps[] = {{300, 255}, {-4, 0}, {7, 7}, {0, 0}, {255, 255}};
-	for(const auto& c : clamps)
+	for (const auto& c : clamps)
 		EXPECT_EQ(QLO_Clamp(c.v, 0, 255), c.expected) << c.v;
 
 	SDL_Surface* rgba = QLO_CreateSurface32(SDL_SWSURFACE, 5, 5);

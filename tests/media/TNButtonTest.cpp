@@ -19,19 +19,22 @@ Answer answer(Button& b, const SDL_Event& e)
 {
 	bool down = b.checkDown(e);
 	bool up = b.checkUp(e);
-	return { down, up };
+	return {down, up};
 }
 
 }
 
 TEST_F(EventQueue, KeyBindingAnswersOnlyItsOwnKey)
 {
-	struct Case { SDL_Event event; Answer expected; } cases[] = {
-		{ key(SDL_KEYDOWN, SDLK_LCTRL), { true, false } },
-		{ key(SDL_KEYDOWN, SDLK_RCTRL), { false, false } },
-		{ key(SDL_KEYUP, SDLK_LCTRL), { false, true } },
-		{ key(SDL_KEYUP, SDLK_RCTRL), { false, false } },
-		{ mouse(SDL_MOUSEBUTTONDOWN, 1), { false, false } },
+	struct Case {
+		SDL_Event event;
+		Answer expected;
+	} cases[] = {
+		{key(SDL_KEYDOWN, SDLK_LCTRL), {true, false}},
+		{key(SDL_KEYDOWN, SDLK_RCTRL), {false, false}},
+		{key(SDL_KEYUP, SDLK_LCTRL), {false, true}},
+		{key(SDL_KEYUP, SDLK_RCTRL), {false, false}},
+		{mouse(SDL_MOUSEBUTTONDOWN, 1), {false, false}},
 	};
 	for (const Case& c : cases) {
 		Button b(SDLK_LCTRL);
@@ -85,12 +88,12 @@ TEST_F(EventQueue, WithoutJoystickOnlyKeyboardAndMouseBindingsAnswer)
 		SDL_Event press, release;
 		bool answers;
 	} cases[] = {
-		{ "mouse", mouseBinding, mouse(SDL_MOUSEBUTTONDOWN, 1), mouse(SDL_MOUSEBUTTONUP, 1), true },
-		{ "joystick button", Button(Button::JOYBUTTON, 0, 2),
-		  joyButton(SDL_JOYBUTTONDOWN, 0, 2), joyButton(SDL_JOYBUTTONUP, 0, 2), false },
-		{ "negative axis", Button(Button::NEG_AXIS, 0, 1), axis(0, 1, -30000), axis(0, 1, 0), false },
-		{ "positive axis", Button(Button::POS_AXIS, 0, 1), axis(0, 1, 30000), axis(0, 1, 0), false },
-		{ "hat", hatBinding, hat(0, 0, SDL_HAT_UP), hat(0, 0, 0), false },
+		{"mouse", mouseBinding, mouse(SDL_MOUSEBUTTONDOWN, 1), mouse(SDL_MOUSEBUTTONUP, 1), true},
+		{"joystick button", Button(Button::JOYBUTTON, 0, 2), joyButton(SDL_JOYBUTTONDOWN, 0, 2),
+			joyButton(SDL_JOYBUTTONUP, 0, 2), false},
+		{"negative axis", Button(Button::NEG_AXIS, 0, 1), axis(0, 1, -30000), axis(0, 1, 0), false},
+		{"positive axis", Button(Button::POS_AXIS, 0, 1), axis(0, 1, 30000), axis(0, 1, 0), false},
+		{"hat", hatBinding, hat(0, 0, SDL_HAT_UP), hat(0, 0, 0), false},
 	};
 	for (Case& c : cases) {
 		EXPECT_EQ(c.binding.checkDown(pushed(c.press)), c.answers) << c.name;
@@ -120,18 +123,23 @@ TEST_F(EventQueue, MouseBindingUsesSdlButtonNumbersInBothChecks)
 
 TEST_F(JoystickQueue, JoystickButtonMatchesDeviceAndNumber)
 {
-	struct Case { SDL_Event event; Answer expected; } cases[] = {
-		{ joyButton(SDL_JOYBUTTONDOWN, 1, 3), { true, false } },
-		{ joyButton(SDL_JOYBUTTONUP, 1, 3), { false, true } },
-		{ joyButton(SDL_JOYBUTTONDOWN, 0, 3), { false, false } },
-		{ joyButton(SDL_JOYBUTTONDOWN, 1, 2), { false, false } },
-		{ key(SDL_KEYDOWN, static_cast<SDLKey>(0)), { false, false } },
+	struct Case {
+		SDL_Event event;
+		Answer expected;
+	} cases[] = {
+		{joyButton(SDL_JOYBUTTONDOWN, 1, 3), {true, false}},
+		{joyButton(SDL_JOYBUTTONUP, 1, 3), {false, true}},
+		{joyButton(SDL_JOYBUTTONDOWN, 0, 3), {false, false}},
+		{joyButton(SDL_JOYBUTTONDOWN, 1, 2), {false, false}},
+		{key(SDL_KEYDOWN, static_cast<SDLKey>(0)), {false, false}},
 	};
 	for (const Case& c : cases) {
 		Button b(Button::JOYBUTTON, 1, 3);
 		Answer got = answer(b, pushed(c.event));
-		EXPECT_EQ(got.down, c.expected.down) << "which " << int(c.event.jbutton.which) << " button " << int(c.event.jbutton.button);
-		EXPECT_EQ(got.up, c.expected.up) << "which " << int(c.event.jbutton.which) << " button " << int(c.event.jbutton.button);
+		EXPECT_EQ(got.down, c.expected.down)
+			<< "which " << int(c.event.jbutton.which) << " button " << int(c.event.jbutton.button);
+		EXPECT_EQ(got.up, c.expected.up) << "which " << int(c.event.jbutton.which) << " button "
+										 << int(c.event.jbutton.button);
 	}
 	// A joystick beyond the opened ones never passes.
 	Button far(Button::JOYBUTTON, 2, 3);
@@ -143,20 +151,23 @@ TEST_F(JoystickQueue, JoystickButtonMatchesDeviceAndNumber)
 // press check first, release check first, or only one of them.
 TEST_F(JoystickQueue, AxisLimitsAreInclusiveWhicheverCheckRunsFirst)
 {
-	struct Step { Sint16 value; Answer neg, pos; } steps[] = {
-		{ -100, { true, false }, { false, false } },
-		{ -99, { false, true }, { false, false } },
-		{ -150, { true, false }, { false, false } },
-		{ 100, { false, true }, { true, false } },
-		{ 99, { false, false }, { false, true } },
-		{ 30000, { false, false }, { true, false } },
-		{ -32768, { true, false }, { false, true } },
-		{ 0, { false, true }, { false, false } },
-		{ 250, { false, false }, { true, false } },
-		{ 13, { false, false }, { false, true } },
+	struct Step {
+		Sint16 value;
+		Answer neg, pos;
+	} steps[] = {
+		{-100, {true, false}, {false, false}},
+		{-99, {false, true}, {false, false}},
+		{-150, {true, false}, {false, false}},
+		{100, {false, true}, {true, false}},
+		{99, {false, false}, {false, true}},
+		{30000, {false, false}, {true, false}},
+		{-32768, {true, false}, {false, true}},
+		{0, {false, true}, {false, false}},
+		{250, {false, false}, {true, false}},
+		{13, {false, false}, {false, true}},
 	};
 	enum Order { DownFirst, UpFirst, Alone };
-	for (Order order : { DownFirst, UpFirst, Alone }) {
+	for (Order order : {DownFirst, UpFirst, Alone}) {
 		Button neg(Button::NEG_AXIS, 0, 1, 100), pos(Button::POS_AXIS, 0, 1, 100);
 		Button negUpOnly = neg, posUpOnly = pos;
 		for (const Step& s : steps) {
@@ -174,8 +185,8 @@ TEST_F(JoystickQueue, AxisLimitsAreInclusiveWhicheverCheckRunsFirst)
 				gotNeg = answer(neg, e);
 				gotPos = answer(pos, e);
 			} else {
-				gotNeg = { neg.checkDown(e), negUpOnly.checkUp(e) };
-				gotPos = { pos.checkDown(e), posUpOnly.checkUp(e) };
+				gotNeg = {neg.checkDown(e), negUpOnly.checkUp(e)};
+				gotPos = {pos.checkDown(e), posUpOnly.checkUp(e)};
 			}
 			SCOPED_TRACE(testing::Message() << "order " << order << " value " << s.value);
 			EXPECT_EQ(gotNeg.down, s.neg.down);
@@ -194,40 +205,45 @@ TEST_F(JoystickQueue, HatBindingsFireByMaskOrExactValue)
 		Uint8 value;
 		bool fires;
 	} cases[] = {
-		{ Button::HAT_LEFTUP, false, SDL_HAT_UP, true },
-		{ Button::HAT_LEFTUP, false, SDL_HAT_LEFT, true },
-		{ Button::HAT_LEFTUP, false, SDL_HAT_RIGHT, false },
-		{ Button::HAT_LEFTUP, true, SDL_HAT_UP, false },
-		{ Button::HAT_LEFTUP, true, SDL_HAT_LEFTUP, true },
-		{ Button::HAT_UP, false, SDL_HAT_RIGHTUP, true },
-		{ Button::HAT_UP, true, SDL_HAT_RIGHTUP, false },
-		{ Button::HAT_DOWN, false, SDL_HAT_DOWN, true },
-		{ Button::HAT_RIGHT, false, SDL_HAT_LEFT, false },
-		{ Button::HAT_RIGHTDOWN, false, SDL_HAT_RIGHT, true },
-		{ Button::HAT_LEFTDOWN, true, SDL_HAT_LEFTDOWN, true },
-		{ Button::HAT_CENTER, false, SDL_HAT_CENTERED, false },
-		{ Button::HAT_CENTER, true, SDL_HAT_CENTERED, false },
+		{Button::HAT_LEFTUP, false, SDL_HAT_UP, true},
+		{Button::HAT_LEFTUP, false, SDL_HAT_LEFT, true},
+		{Button::HAT_LEFTUP, false, SDL_HAT_RIGHT, false},
+		{Button::HAT_LEFTUP, true, SDL_HAT_UP, false},
+		{Button::HAT_LEFTUP, true, SDL_HAT_LEFTUP, true},
+		{Button::HAT_UP, false, SDL_HAT_RIGHTUP, true},
+		{Button::HAT_UP, true, SDL_HAT_RIGHTUP, false},
+		{Button::HAT_DOWN, false, SDL_HAT_DOWN, true},
+		{Button::HAT_RIGHT, false, SDL_HAT_LEFT, false},
+		{Button::HAT_RIGHTDOWN, false, SDL_HAT_RIGHT, true},
+		{Button::HAT_LEFTDOWN, true, SDL_HAT_LEFTDOWN, true},
+		{Button::HAT_CENTER, false, SDL_HAT_CENTERED, false},
+		{Button::HAT_CENTER, true, SDL_HAT_CENTERED, false},
 	};
 	for (const Case& c : cases) {
 		Button b(c.type, 0, 2);
 		b.exactHat = c.exact;
-		EXPECT_EQ(b.checkDown(pushed(hat(0, 2, c.value))), c.fires) << "type " << c.type << " exact " << c.exact << " value " << int(c.value);
+		EXPECT_EQ(b.checkDown(pushed(hat(0, 2, c.value))), c.fires)
+			<< "type " << c.type << " exact " << c.exact << " value " << int(c.value);
 		EXPECT_FALSE(b.checkDown(hat(0, 1, c.value))) << "other hat";
 		// Leaving the direction releases exactly what was pressed.
-		EXPECT_EQ(b.checkUp(pushed(hat(0, 2, SDL_HAT_CENTERED))), c.fires) << "type " << c.type << " value " << int(c.value);
+		EXPECT_EQ(b.checkUp(pushed(hat(0, 2, SDL_HAT_CENTERED))), c.fires)
+			<< "type " << c.type << " value " << int(c.value);
 	}
 }
 
 TEST_F(JoystickQueue, HatReleaseSeenWhicheverCheckRunsFirst)
 {
-	struct Step { Uint8 value; Answer expected; } steps[] = {
-		{ SDL_HAT_UP, { true, false } },
-		{ SDL_HAT_LEFTUP, { true, false } },
-		{ SDL_HAT_LEFT, { false, true } },
-		{ SDL_HAT_RIGHTUP, { true, false } },
-		{ SDL_HAT_CENTERED, { false, true } },
+	struct Step {
+		Uint8 value;
+		Answer expected;
+	} steps[] = {
+		{SDL_HAT_UP, {true, false}},
+		{SDL_HAT_LEFTUP, {true, false}},
+		{SDL_HAT_LEFT, {false, true}},
+		{SDL_HAT_RIGHTUP, {true, false}},
+		{SDL_HAT_CENTERED, {false, true}},
 	};
-	for (bool downFirst : { true, false }) {
+	for (bool downFirst : {true, false}) {
 		Button b(Button::HAT_UP, 1, 0);
 		for (const Step& s : steps) {
 			SDL_Event e = pushed(hat(1, 0, s.value));
@@ -246,15 +262,19 @@ TEST_F(JoystickQueue, HatReleaseSeenWhicheverCheckRunsFirst)
 
 TEST(ButtonState, AxisStrengthOnlyOnTheBindingsSide)
 {
-	struct Case { Button::TypeEnum type; int value; int strength; } cases[] = {
-		{ Button::NEG_AXIS, -32768, 32767 },
-		{ Button::NEG_AXIS, -5, 5 },
-		{ Button::NEG_AXIS, 0, 0 },
-		{ Button::NEG_AXIS, 200, 0 },
-		{ Button::POS_AXIS, 32767, 32767 },
-		{ Button::POS_AXIS, 7, 7 },
-		{ Button::POS_AXIS, -32768, 0 },
-		{ Button::JOYBUTTON, 400, 0 },
+	struct Case {
+		Button::TypeEnum type;
+		int value;
+		int strength;
+	} cases[] = {
+		{Button::NEG_AXIS, -32768, 32767},
+		{Button::NEG_AXIS, -5, 5},
+		{Button::NEG_AXIS, 0, 0},
+		{Button::NEG_AXIS, 200, 0},
+		{Button::POS_AXIS, 32767, 32767},
+		{Button::POS_AXIS, 7, 7},
+		{Button::POS_AXIS, -32768, 0},
+		{Button::JOYBUTTON, 400, 0},
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(TN::axisStrength(c.type, c.value), c.strength) << "type " << c.type << " value " << c.value;

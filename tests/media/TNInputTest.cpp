@@ -63,18 +63,18 @@ TEST_F(WaitPressTest, EndsOnEachKindOfInputOrAtTheTimeOut)
 		Button::TypeEnum type;
 		int key, joystick, index, mouseButton;
 	} cases[] = {
-		{ "nothing", {}, false, Button::KEY, 0, 0, -1, 0 },
-		{ "key", { key(SDL_KEYDOWN, SDLK_x) }, true, Button::KEY, SDLK_x, 0, -1, 0 },
-		{ "key release", { key(SDL_KEYUP, SDLK_x) }, false, Button::KEY, 0, 0, -1, 0 },
-		{ "mouse", { mouse(SDL_MOUSEBUTTONDOWN, 3) }, true, Button::MOUSE, 0, 0, -1, 3 },
-		{ "joystick button", { joyButton(SDL_JOYBUTTONDOWN, 1, 4) }, true, Button::JOYBUTTON, 0, 1, 4, 0 },
-		{ "axis at threshold", { axis(0, 2, 100), axis(0, 2, -100) }, false, Button::KEY, 0, 0, -1, 0 },
-		{ "axis past threshold", { axis(0, 2, 101) }, true, Button::POS_AXIS, 0, 0, 2, 0 },
-		{ "negative axis", { axis(1, 0, -101) }, true, Button::NEG_AXIS, 0, 1, 0, 0 },
-		{ "hat left-up", { hat(0, 1, 9) }, true, Button::HAT_LEFTUP, 0, 0, 1, 0 },
-		{ "hat up", { hat(0, 1, 1) }, true, Button::HAT_UP, 0, 0, 1, 0 },
-		{ "hat centred", { hat(0, 1, 0) }, true, Button::HAT_CENTER, 0, 0, 1, 0 },
-		{ "quit", { quit() }, true, Button::KEY, 0, 0, -1, 0 },
+		{"nothing", {}, false, Button::KEY, 0, 0, -1, 0},
+		{"key", {key(SDL_KEYDOWN, SDLK_x)}, true, Button::KEY, SDLK_x, 0, -1, 0},
+		{"key release", {key(SDL_KEYUP, SDLK_x)}, false, Button::KEY, 0, 0, -1, 0},
+		{"mouse", {mouse(SDL_MOUSEBUTTONDOWN, 3)}, true, Button::MOUSE, 0, 0, -1, 3},
+		{"joystick button", {joyButton(SDL_JOYBUTTONDOWN, 1, 4)}, true, Button::JOYBUTTON, 0, 1, 4, 0},
+		{"axis at threshold", {axis(0, 2, 100), axis(0, 2, -100)}, false, Button::KEY, 0, 0, -1, 0},
+		{"axis past threshold", {axis(0, 2, 101)}, true, Button::POS_AXIS, 0, 0, 2, 0},
+		{"negative axis", {axis(1, 0, -101)}, true, Button::NEG_AXIS, 0, 1, 0, 0},
+		{"hat left-up", {hat(0, 1, 9)}, true, Button::HAT_LEFTUP, 0, 0, 1, 0},
+		{"hat up", {hat(0, 1, 1)}, true, Button::HAT_UP, 0, 0, 1, 0},
+		{"hat centred", {hat(0, 1, 0)}, true, Button::HAT_CENTER, 0, 0, 1, 0},
+		{"quit", {quit()}, true, Button::KEY, 0, 0, -1, 0},
 	};
 	for (const Case& c : cases) {
 		for (const SDL_Event& e : c.events)
@@ -118,10 +118,10 @@ TEST_F(WaitPressTest, FirstInputOfAPassFormsTheBindingAndTheRestIsDrained)
 TEST_F(WaitPressTest, WaitedBindingAnswersTheSameInputAgain)
 {
 	TN::numjoysticks = 2;
-	SDL_Joystick* sticks[2] = { nullptr, nullptr };
+	SDL_Joystick* sticks[2] = {nullptr, nullptr};
 	TN::joysticks = sticks;
-	SDL_Event presses[] = { mouse(SDL_MOUSEBUTTONDOWN, 2), joyButton(SDL_JOYBUTTONDOWN, 1, 7),
-		axis(0, 3, -2000), hat(1, 0, SDL_HAT_RIGHT), key(SDL_KEYDOWN, SDLK_LCTRL) };
+	SDL_Event presses[] = {mouse(SDL_MOUSEBUTTONDOWN, 2), joyButton(SDL_JOYBUTTONDOWN, 1, 7), axis(0, 3, -2000),
+		hat(1, 0, SDL_HAT_RIGHT), key(SDL_KEYDOWN, SDLK_LCTRL)};
 	for (const SDL_Event& press : presses) {
 		push(press);
 		Button got;
@@ -178,23 +178,26 @@ TEST_F(EventQueue, DescribesEveryBindingType)
 		b.scancode = 42;
 		return b;
 	};
-	struct Case { Button button; const char* line; } cases[] = {
-		{ Button(SDLK_LCTRL), "Key: left ctrl\n" },
-		{ make(Button::MOUSE, -1), "Mouse #0: Button 3\n" },
-		{ make(Button::JOYBUTTON, 2), "Joystick #1: Button 2\n" },
-		{ make(Button::NEG_AXIS, 0), "Joystick #1: Neg Axis 0\n" },
-		{ make(Button::POS_AXIS, 1), "Joystick #1: Pos Axis 1\n" },
-		{ make(Button::HAT_CENTER, 0), "Joystick #1: Hat 0 Center\n" },
-		{ make(Button::HAT_UP, 0), "Joystick #1: Hat 0 Up\n" },
-		{ make(Button::HAT_DOWN, 0), "Joystick #1: Hat 0 Down\n" },
-		{ make(Button::HAT_LEFT, 0), "Joystick #1: Hat 0 Left\n" },
-		{ make(Button::HAT_RIGHT, 0), "Joystick #1: Hat 0 Right\n" },
-		{ make(Button::HAT_LEFTUP, 0), "Joystick #1: Hat 0 LeftUp\n" },
-		{ make(Button::HAT_LEFTDOWN, 0), "Joystick #1: Hat 0 LeftDown\n" },
-		{ make(Button::HAT_RIGHTUP, 0), "Joystick #1: Hat 0 RightUp\n" },
-		{ make(Button::HAT_RIGHTDOWN, 0), "Joystick #1: Hat 0 RightDown\n" },
-		{ make(Button::SCANCODE, 0), "Scancode: 42\n" },
-		{ make(static_cast<Button::TypeEnum>(15), 0), "" },
+	struct Case {
+		Button button;
+		const char* line;
+	} cases[] = {
+		{Button(SDLK_LCTRL), "Key: left ctrl\n"},
+		{make(Button::MOUSE, -1), "Mouse #0: Button 3\n"},
+		{make(Button::JOYBUTTON, 2), "Joystick #1: Button 2\n"},
+		{make(Button::NEG_AXIS, 0), "Joystick #1: Neg Axis 0\n"},
+		{make(Button::POS_AXIS, 1), "Joystick #1: Pos Axis 1\n"},
+		{make(Button::HAT_CENTER, 0), "Joystick #1: Hat 0 Center\n"},
+		{make(Button::HAT_UP, 0), "Joystick #1: Hat 0 Up\n"},
+		{make(Button::HAT_DOWN, 0), "Joystick #1: Hat 0 Down\n"},
+		{make(Button::HAT_LEFT, 0), "Joystick #1: Hat 0 Left\n"},
+		{make(Button::HAT_RIGHT, 0), "Joystick #1: Hat 0 Right\n"},
+		{make(Button::HAT_LEFTUP, 0), "Joystick #1: Hat 0 LeftUp\n"},
+		{make(Button::HAT_LEFTDOWN, 0), "Joystick #1: Hat 0 LeftDown\n"},
+		{make(Button::HAT_RIGHTUP, 0), "Joystick #1: Hat 0 RightUp\n"},
+		{make(Button::HAT_RIGHTDOWN, 0), "Joystick #1: Hat 0 RightDown\n"},
+		{make(Button::SCANCODE, 0), "Scancode: 42\n"},
+		{make(static_cast<Button::TypeEnum>(15), 0), ""},
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(TN::describeButton(c.button), c.line);
@@ -243,7 +246,7 @@ TEST(InputLibrary, DefaultControllerLayouts)
 	TN::Controller keys;
 	keys.addButton(Button(SDLK_q));
 	TN::loadDefaultController(keys);
-	const int expectedKeys[] = { 273, 274, 276, 275, 32, 13 };
+	const int expectedKeys[] = {273, 274, 276, 275, 32, 13};
 	ASSERT_EQ(keys.buttons.size(), 6u);
 	for (int i = 0; i < 6; ++i) {
 		EXPECT_EQ(keys.buttons[i].type, Button::KEY);
@@ -252,10 +255,11 @@ TEST(InputLibrary, DefaultControllerLayouts)
 
 	TN::Controller stick;
 	TN::loadDefaultController(stick, 1);
-	struct { Button::TypeEnum type; int index; } expected[] = {
-		{ Button::NEG_AXIS, 1 }, { Button::POS_AXIS, 1 }, { Button::NEG_AXIS, 0 }, { Button::POS_AXIS, 0 },
-		{ Button::JOYBUTTON, 1 }, { Button::JOYBUTTON, 0 }
-	};
+	struct {
+		Button::TypeEnum type;
+		int index;
+	} expected[] = {{Button::NEG_AXIS, 1}, {Button::POS_AXIS, 1}, {Button::NEG_AXIS, 0}, {Button::POS_AXIS, 0},
+		{Button::JOYBUTTON, 1}, {Button::JOYBUTTON, 0}};
 	ASSERT_EQ(stick.buttons.size(), 6u);
 	for (int i = 0; i < 6; ++i) {
 		EXPECT_EQ(stick.buttons[i].type, expected[i].type);
@@ -271,7 +275,7 @@ TEST(InputLibrary, CursorFollowsHeldBindings)
 {
 	Uint8 keys[SDLK_LAST] = {};
 	TN::keystates = keys;
-	Button bindings[4] = { Button(SDLK_UP), Button(SDLK_DOWN), Button(SDLK_LEFT), Button(SDLK_RIGHT) };
+	Button bindings[4] = {Button(SDLK_UP), Button(SDLK_DOWN), Button(SDLK_LEFT), Button(SDLK_RIGHT)};
 	TN::Cursor cursor;
 	cursor.x = cursor.y = 100;
 	cursor.mode = 1;
@@ -281,12 +285,16 @@ TEST(InputLibrary, CursorFollowsHeldBindings)
 	cursor.acceleration = 200;
 	cursor.cancelOpposites = true;
 
-	struct Step { std::vector<SDLKey> held; int x, y; float speed; } steps[] = {
-		{ { SDLK_UP }, 100, 90, 120 },
-		{ { SDLK_UP, SDLK_RIGHT }, 112, 78, 140 },
-		{ { SDLK_UP, SDLK_DOWN, SDLK_LEFT }, 98, 78, 150 },
-		{ { SDLK_UP, SDLK_DOWN }, 98, 78, 100 },
-		{ {}, 98, 78, 100 },
+	struct Step {
+		std::vector<SDLKey> held;
+		int x, y;
+		float speed;
+	} steps[] = {
+		{{SDLK_UP}, 100, 90, 120},
+		{{SDLK_UP, SDLK_RIGHT}, 112, 78, 140},
+		{{SDLK_UP, SDLK_DOWN, SDLK_LEFT}, 98, 78, 150},
+		{{SDLK_UP, SDLK_DOWN}, 98, 78, 100},
+		{{}, 98, 78, 100},
 	};
 	for (const Step& s : steps) {
 		for (Uint8& k : keys)

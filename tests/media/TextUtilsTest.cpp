@@ -33,13 +33,13 @@ TEST(TextUtils, WrapTextBreaksBeforeTheWordThatOverflows)
 		int width;
 		const char* expected;
 	} cases[] = {
-		{"aa bb cc", 25, "aa \nbb cc"},        // "aa bb " is 26 wide, "bb cc" 23
+		{"aa bb cc", 25, "aa \nbb cc"}, // "aa bb " is 26 wide, "bb cc" 23
 		{"aa bb cc", 26, "aa bb \ncc"},
 		{"aa bb cc", 100, "aa bb cc"},
-		{"aaaaaaa bb", 20, "aaaaaaa \nbb"},     // a first word wider than the width, no empty line before it
+		{"aaaaaaa bb", 20, "aaaaaaa \nbb"}, // a first word wider than the width, no empty line before it
 		{"b aaaaaaa c", 20, "b \naaaaaaa \nc"},
 		{"abcdefghijklmn", 10, "abcdefghijklmn"}, // no spaces: an identical copy
-		{"aa\nbb cc dd", 30, "aa\nbb cc \ndd"},  // the newline does not restart the measure
+		{"aa\nbb cc dd", 30, "aa\nbb cc \ndd"}, // the newline does not restart the measure
 		{"", 10, ""},
 		{"aa", 0, "(null)"},
 	};
@@ -120,7 +120,8 @@ TEST_F(TextBox, LaysWordsOutInRowsOnATransparentSurface)
 				glyphs += *p;
 		for (size_t i = 0; i < c.glyphAt.size(); ++i)
 			EXPECT_EQ(testPixel(shown, c.glyphAt[i].second, c.glyphAt[i].first * 12),
-				testGlyphColor(Typerra::glyphIndex(glyphs[i]))) << "glyph " << i;
+				testGlyphColor(Typerra::glyphIndex(glyphs[i])))
+				<< "glyph " << i;
 		EXPECT_EQ(Typerra::getPixel(box, c.w - 1, 39) & box->format->Amask, 0u);
 		SDL_FreeSurface(shown);
 		SDL_FreeSurface(box);
@@ -140,8 +141,7 @@ TEST_F(TextBox, QuickBoxPaintsItsBackgroundThenTheText)
 		Uint32 colour;
 		Uint32 expected; // the box's pixel over black
 	} cases[] = {
-		{0x20406000, 0x204060},
-		{0x80808000 | 128, 0x3f3f3f}, // alpha 127: about half of 0x80
+		{0x20406000, 0x204060}, {0x80808000 | 128, 0x3f3f3f}, // alpha 127: about half of 0x80
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.colour);

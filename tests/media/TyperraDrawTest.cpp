@@ -167,7 +167,10 @@ TEST_F(TyperraDraw, PositionCallbackSeesEveryGlyph)
 	struct Expected {
 		int index, letterNum, wordNum, lineNum, x, y;
 	} expected[] = {
-		{0, 1, 1, 1, 10, 20}, {1, 2, 1, 1, 15, 20}, {3, 2, 2, 1, 23, 20}, {4, 3, 2, 1, 28, 20},
+		{0, 1, 1, 1, 10, 20},
+		{1, 2, 1, 1, 15, 20},
+		{3, 2, 2, 1, 23, 20},
+		{4, 3, 2, 1, 28, 20},
 		{6, 2, 1, 2, 10, 32},
 	};
 	ASSERT_EQ(seen.size(), std::size(expected));
@@ -235,17 +238,20 @@ TEST(TyperraWidths, IndexWhereTheRunningWidthIsReached)
 		const char* text;
 		int width, index;
 	} cases[] = {
-		{"abc", 10, 1},     // exactly reached at 'b'
+		{"abc", 10, 1}, // exactly reached at 'b'
 		{"abc", 11, 2},
-		{"a bc", 8, 1},     // the space counts as glyph 0
+		{"a bc", 8, 1}, // the space counts as glyph 0
 		{"!!a", 6, 1},
-		{"a\x01" "b", 10, 2}, // a character without a glyph adds nothing
-		{"abc", 16, 0},     // never reached
+		{"a\x01"
+		 "b",
+			10, 2}, // a character without a glyph adds nothing
+		{"abc", 16, 0}, // never reached
 		{"", 1, 0},
 		{nullptr, 1, 0},
 	};
 	for (const Case& c : cases)
-		EXPECT_EQ(getIndexPastWidth(c.text, c.width, widths), c.index) << (c.text ? c.text : "NULL") << " / " << c.width;
+		EXPECT_EQ(getIndexPastWidth(c.text, c.width, widths), c.index)
+			<< (c.text ? c.text : "NULL") << " / " << c.width;
 	EXPECT_EQ(getIndexPastWidth("abc", 5, nullptr), 0);
 }
 

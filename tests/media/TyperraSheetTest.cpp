@@ -142,16 +142,24 @@ TEST(TyperraSheet, EveryPixelDepthReadsTheSameMetrics)
 			for (int y = 0; y < converted->h; ++y)
 				for (int x = 0; x < converted->w; ++x) {
 					const Uint32 p = testPixel(reference.sheet, x, y);
-					static_cast<Uint8*>(converted->pixels)[y * converted->pitch + x] = p == 0 ? 0 : p == Magenta ? 1 : 2;
+					static_cast<Uint8*>(converted->pixels)[y * converted->pitch + x] = p == 0 ? 0
+						: p == Magenta                                                        ? 1
+																							  : 2;
 				}
 		} else {
 			SDL_PixelFormat format = *reference.sheet->format;
 			format.BitsPerPixel = Uint8(bpp);
 			format.BytesPerPixel = Uint8(bpp / 8);
 			if (bpp == 16) {
-				format.Rmask = 0xf800; format.Gmask = 0x07e0; format.Bmask = 0x001f;
-				format.Rshift = 11; format.Gshift = 5; format.Bshift = 0;
-				format.Rloss = 3; format.Gloss = 2; format.Bloss = 3;
+				format.Rmask = 0xf800;
+				format.Gmask = 0x07e0;
+				format.Bmask = 0x001f;
+				format.Rshift = 11;
+				format.Gshift = 5;
+				format.Bshift = 0;
+				format.Rloss = 3;
+				format.Gloss = 2;
+				format.Bloss = 3;
 			}
 			converted = SDL_ConvertSurface(reference.sheet, &format, SDL_SWSURFACE);
 		}
@@ -168,7 +176,8 @@ TEST(TyperraSheet, EveryPixelDepthReadsTheSameMetrics)
 
 TEST(TyperraSheet, AlphaSheetGetsNoColourKey)
 {
-	SDL_Surface* sheet = SDL_CreateRGBSurface(SDL_SWSURFACE | SDL_SRCALPHA, 8, 4, 32, 0xff, 0xff00, 0xff0000, 0xff000000);
+	SDL_Surface* sheet =
+		SDL_CreateRGBSurface(SDL_SWSURFACE | SDL_SRCALPHA, 8, 4, 32, 0xff, 0xff00, 0xff0000, 0xff000000);
 	SDL_FillRect(sheet, nullptr, 0);
 	setTestPixel(sheet, 1, 0, 0xffff00ff);
 	setTestPixel(sheet, 4, 0, 0x00ff00ff);
@@ -209,8 +218,10 @@ TEST(TyperraSheet, WidthsAndHeightsOfText)
 	} cases[] = {
 		{"ab\ncde", 15, 24},
 		{"abcd\ne", 20, 24},
-		{"a b", 13, 12},     // the space is as wide as '!'
-		{"a\x01\x7f\xa0" "b", 10, 12}, // characters without a glyph measure 0
+		{"a b", 13, 12}, // the space is as wide as '!'
+		{"a\x01\x7f\xa0"
+		 "b",
+			10, 12}, // characters without a glyph measure 0
 		{"\xa1\xff", 10, 12},
 		{"x\ny\nz", 5, 36},
 		{"", 0, 12},
@@ -419,10 +430,7 @@ TEST(TyperraGradient, RecoloursGlyphsFromTopToBottom)
 		Uint32 colour;
 	} rows[] = {
 		{0, 0xfa0000}, // t = -0.25: red 250, blue clamped to 0
-		{2, 0xc80000},
-		{4, 0x960019},
-		{10, 0x000064},
-		{11, 0x000070}, // t = 1.125: red clamped to 0, blue 112
+		{2, 0xc80000}, {4, 0x960019}, {10, 0x000064}, {11, 0x000070}, // t = 1.125: red clamped to 0, blue 112
 	};
 	for (const Row& r : rows) {
 		EXPECT_EQ(testPixel(s, 0, r.y), 0u) << r.y;

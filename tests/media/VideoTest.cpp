@@ -17,8 +17,8 @@ Uint32 pixelAt(SDL_Surface* s, int x, int y)
 
 SDL_Surface* u32Surface(int w, int h)
 {
-	return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, U32_Format.Rmask, U32_Format.Gmask, U32_Format.Bmask,
-	                            U32_Format.Amask);
+	return SDL_CreateRGBSurface(
+		SDL_SWSURFACE, w, h, 32, U32_Format.Rmask, U32_Format.Gmask, U32_Format.Bmask, U32_Format.Amask);
 }
 
 } // namespace
@@ -92,7 +92,7 @@ TEST_F(Video, DrawImgClipsAtTheScreenEdge)
 		Uint32 colour;
 	};
 	const Probe probes[] = {{0, 20, r}, {9, 39, r}, {10, 20, 0}, {0, 19, 0}, {0, 40, 0}};
-	for(const Probe& p : probes)
+	for (const Probe& p : probes)
 		EXPECT_EQ(pixelAt(screen, p.x, p.y), p.colour) << p.x << "," << p.y;
 
 	// The part form blits only the chosen part.

@@ -6,7 +6,7 @@
 
 DummyScreen::DummyScreen(int width, int height, unsigned flags)
 {
-	if(!std::getenv("SDL_VIDEODRIVER"))
+	if (!std::getenv("SDL_VIDEODRIVER"))
 		setenv("SDL_VIDEODRIVER", "dummy", 1);
 	opened = initSDL(width, height, flags);
 	setU32_Format();

@@ -20,8 +20,8 @@ struct ProgramResult {
 // environment variables, waiting at most timeoutMs before killing it.
 // whileRunning, when given, is called about every 100 ms while it runs.
 ProgramResult runProgram(const std::vector<std::string>& argv, const std::string& dir,
-                         const std::vector<std::pair<std::string, std::string>>& env, int timeoutMs,
-                         const std::function<void()>& whileRunning = nullptr);
+	const std::vector<std::pair<std::string, std::string>>& env, int timeoutMs,
+	const std::function<void()>& whileRunning = nullptr);
 
 // The game's own executable.
 std::string brantoraProgram();

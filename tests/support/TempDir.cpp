@@ -11,22 +11,21 @@
 TempDir::TempDir(bool enter)
 {
 	char pattern[] = "/tmp/brantora-test-XXXXXX";
-	if(!mkdtemp(pattern))
+	if (!mkdtemp(pattern))
 		ADD_FAILURE() << "mkdtemp failed";
 	dir = pattern;
-	if(enter)
-	{
+	if (enter) {
 		char cwd[4096];
-		if(getcwd(cwd, sizeof(cwd)))
+		if (getcwd(cwd, sizeof(cwd)))
 			previous = cwd;
-		if(chdir(dir.c_str()) != 0)
+		if (chdir(dir.c_str()) != 0)
 			ADD_FAILURE() << "chdir to " << dir << " failed";
 	}
 }
 
 TempDir::~TempDir()
 {
-	if(!previous.empty() && chdir(previous.c_str()) != 0)
+	if (!previous.empty() && chdir(previous.c_str()) != 0)
 		std::perror("chdir");
 	std::error_code ignored;
 	std::filesystem::remove_all(dir, ignored);

@@ -7,15 +7,15 @@
 
 bool writeTestPng(const std::string& path, int w, int h, const std::vector<Uint8>& rgba, bool withAlpha)
 {
-	if(w <= 0 || h <= 0 || rgba.size() < size_t(w) * h * 4)
+	if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * h * 4)
 		return false;
 	std::error_code ignored;
 	std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
 	std::vector<Uint8> pixels;
-	if(withAlpha)
+	if (withAlpha)
 		pixels = rgba;
 	else
-		for(size_t i = 0; i < size_t(w) * h; ++i)
+		for (size_t i = 0; i < size_t(w) * h; ++i)
 			pixels.insert(pixels.end(), rgba.begin() + i * 4, rgba.begin() + i * 4 + 3);
 	png_image image;
 	std::memset(&image, 0, sizeof(image));
@@ -31,7 +31,7 @@ bool writeTestPng(const std::string& path, int w, int h, const std::vector<Uint8
 bool writeSolidPng(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool withAlpha)
 {
 	std::vector<Uint8> rgba;
-	for(int i = 0; i < w * h; ++i)
+	for (int i = 0; i < w * h; ++i)
 		rgba.insert(rgba.end(), {r, g, b, a});
 	return writeTestPng(path, w, h, rgba, withAlpha);
 }
@@ -42,9 +42,8 @@ namespace {
 std::vector<Uint8> framed(int w, int h, const Uint8 inside[4], const Uint8 border[4])
 {
 	std::vector<Uint8> rgba;
-	for(int y = 0; y < h; ++y)
-		for(int x = 0; x < w; ++x)
-		{
+	for (int y = 0; y < h; ++y)
+		for (int x = 0; x < w; ++x) {
 			const Uint8* c = (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? border : inside;
 			rgba.insert(rgba.end(), c, c + 4);
 		}
@@ -63,7 +62,7 @@ bool writeImageTableTree(const std::string& root)
 		"powerups/penergy", "powerups/pshield", "powerups/pcooling", "powerups/pdash", "powerups/plaunch",
 		"powerups/pcredits"};
 	bool ok = true;
-	for(const char* name : still)
+	for (const char* name : still)
 		ok = writeTestPng(root + "/pics/" + name + ".png", 6, 6, framed(6, 6, grey, magenta)) && ok;
 	ok = writeTestPng(root + "/pics/arrow.png", 6, 5, framed(6, 5, magenta, black)) && ok;
 	ok = writeTestPng(root + "/pics/ships/epod.png", 6, 4, framed(6, 4, magenta, black), false) && ok;
@@ -72,12 +71,13 @@ bool writeImageTableTree(const std::string& root)
 		int frames;
 	} sets[] = {{"exp1", 27}, {"exp2", 9}, {"exp3", 7}, {"boost1", 9}, {"exp4", 9}, {"exp5", 9}, {"exp6", 9},
 		{"exp7", 7}, {"smoke1", 10}, {"smoke2", 6}, {"smoke3", 8}, {"heat", 8}};
-	for(int set = 0; set < int(sizeof(sets) / sizeof(sets[0])); ++set)
-		for(int i = 1; i <= sets[set].frames; ++i)
+	for (int set = 0; set < int(sizeof(sets) / sizeof(sets[0])); ++set)
+		for (int i = 1; i <= sets[set].frames; ++i)
 			ok = writeSolidPng(root + "/pics/" + sets[set].folder + "/" + std::to_string(i) + ".png", 3, 3, Uint8(i),
-				Uint8(set), 0, 255) && ok;
-	for(char letter : {'a', 'b', 'c'})
-		ok = writeSolidPng(root + "/pics/wingmen/wing1" + letter + ".png", 3, 3, Uint8(letter), 12, 0, 255, false) &&
-			ok;
+					 Uint8(set), 0, 255) &&
+				ok;
+	for (char letter : {'a', 'b', 'c'})
+		ok =
+			writeSolidPng(root + "/pics/wingmen/wing1" + letter + ".png", 3, 3, Uint8(letter), 12, 0, 255, false) && ok;
 	return ok;
 }

@@ -11,8 +11,8 @@
 // A bytes are dropped.
 bool writeTestPng(const std::string& path, int w, int h, const std::vector<Uint8>& rgba, bool withAlpha = true);
 // A w x h PNG of one colour.
-bool writeSolidPng(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255,
-	bool withAlpha = true);
+bool writeSolidPng(
+	const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255, bool withAlpha = true);
 
 // Writes under root every picture the game's image tables read at start-up
 // (pics/...), small and recognisable: frame i (1-based) of a frame set has

@@ -15,20 +15,20 @@ bool haveGameData()
 {
 	struct stat info;
 	return stat(BRANTORA_GAME_DIR "/pics/splash_800.png", &info) == 0 &&
-	       stat(BRANTORA_GAME_DIR "/data/Components.brd", &info) == 0;
+		stat(BRANTORA_GAME_DIR "/data/Components.brd", &info) == 0;
 }
 
 int count(const std::string& text, const std::string& part)
 {
 	int n = 0;
-	for(size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+	for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
 		++n;
 	return n;
 }
 
 void pressSpace()
 {
-	if(std::system("xdotool key space >/dev/null 2>&1") != 0)
+	if (std::system("xdotool key space >/dev/null 2>&1") != 0)
 		ADD_FAILURE() << "xdotool could not send a key";
 }
 
@@ -36,13 +36,13 @@ void pressSpace()
 
 TEST(StartupWindow, KeysPassTheSplashesAndTheMenuFlowIsReached)
 {
-	if(!haveGameData())
+	if (!haveGameData())
 		GTEST_SKIP() << "no game folder at " BRANTORA_GAME_DIR;
 	XvfbServer server;
 	ASSERT_TRUE(server.running());
 	// Without an audio device the game says so once and goes on.
-	ProgramResult run = runProgram({brantoraProgram()}, BRANTORA_GAME_DIR, {{"SDL_AUDIODRIVER", "no-such-driver"}},
-	                               30000, pressSpace);
+	ProgramResult run =
+		runProgram({brantoraProgram()}, BRANTORA_GAME_DIR, {{"SDL_AUDIODRIVER", "no-such-driver"}}, 30000, pressSpace);
 	EXPECT_FALSE(run.timedOut);
 	EXPECT_EQ(run.status, 0) << run.output;
 	EXPECT_EQ(count(run.output, "Failed to open mixer."), 1) << run.output;
@@ -52,7 +52,7 @@ TEST(StartupWindow, KeysPassTheSplashesAndTheMenuFlowIsReached)
 
 TEST(StartupWindow, WithoutInputTheSplashesAndLogoWaitOutTheirTime)
 {
-	if(!haveGameData())
+	if (!haveGameData())
 		GTEST_SKIP() << "no game folder at " BRANTORA_GAME_DIR;
 	XvfbServer server;
 	ASSERT_TRUE(server.running());

@@ -25,11 +25,14 @@ namespace {
 
 const int pageW = 800, pageH = 480, labelH = 12, pad = 6;
 
-Canvas loadCanvas(const std::string& path, bool& ok) {
+Canvas loadCanvas(const std::string& path, bool& ok)
+{
 	SDL_Surface* s = IMG_Load(path.c_str());
 	ok = s != nullptr;
-	if (!s) return Canvas(1, 1);
-	SDL_Surface* c = SDL_CreateRGBSurface(SDL_SWSURFACE, s->w, s->h, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+	if (!s)
+		return Canvas(1, 1);
+	SDL_Surface* c =
+		SDL_CreateRGBSurface(SDL_SWSURFACE, s->w, s->h, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
 	bool alpha = s->format->Amask != 0;
 	SDL_SetAlpha(s, 0, 255);
 	SDL_BlitSurface(s, nullptr, c, nullptr);
@@ -47,30 +50,37 @@ Canvas loadCanvas(const std::string& path, bool& ok) {
 }
 
 // Pixel-doubled copy: small sprites stay crisp.
-Canvas doubled(const Canvas& c) {
+Canvas doubled(const Canvas& c)
+{
 	Canvas out(c.width() * 2, c.height() * 2);
 	for (int y = 0; y < out.height(); ++y)
-		for (int x = 0; x < out.width(); ++x) out.at(x, y) = c.at(x / 2, y / 2);
+		for (int x = 0; x < out.width(); ++x)
+			out.at(x, y) = c.at(x / 2, y / 2);
 	return out;
 }
 
-Canvas forSheet(const Canvas& c) {
-	if (c.width() <= 64 && c.height() <= 64) return doubled(c);
+Canvas forSheet(const Canvas& c)
+{
+	if (c.width() <= 64 && c.height() <= 64)
+		return doubled(c);
 	float k = std::min({1.0f, 388.0f / c.width(), 220.0f / c.height()});
-	if (k >= 1) return c;
+	if (k >= 1)
+		return c;
 	return c.scaled(std::max(1, static_cast<int>(c.width() * k)), std::max(1, static_cast<int>(c.height() * k)));
 }
 
 // A font sheet is shown as a sample text drawn with the game's font class.
-Canvas fontSample(const std::string& path) {
+Canvas fontSample(const std::string& path)
+{
 	SDL_Surface* sheet = IMG_Load(path.c_str());
-	if (!sheet) return Canvas(1, 1);
+	if (!sheet)
+		return Canvas(1, 1);
 	SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 388, 10, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
 	Typerra font(s, sheet);
 	const char* text = "Brantora 0123456789 Ready? Clear!\nThe quick brown fox jumps over lazy dogs.";
 	SDL_FreeSurface(s);
 	s = SDL_CreateRGBSurface(SDL_SWSURFACE, std::min(388, font.textWidth(text) + 8), font.textHeight(text) + 6, 32,
-			0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+		0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
 	SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 150, 155, 165, 255));
 	font.setDest(s);
 	font.draw(4, 3, "%s", text);
@@ -89,7 +99,8 @@ Canvas fontSample(const std::string& path) {
 
 // A copy turned by `degrees` clockwise about its centre (bilinear), on a
 // canvas large enough to hold it.
-Canvas turned(const Canvas& c, float degrees) {
+Canvas turned(const Canvas& c, float degrees)
+{
 	float a = degrees * 0.017453292f, ca = std::cos(a), sa = std::sin(a);
 	int size = static_cast<int>(std::ceil(std::hypot(c.width(), c.height()))) + 2;
 	Canvas out(size, size);
@@ -104,7 +115,8 @@ Canvas turned(const Canvas& c, float degrees) {
 			float wsum = 0;
 			for (int k = 0; k < 4; ++k) {
 				int uu = u0 + (k & 1), vv = v0 + (k >> 1);
-				if (uu < 0 || vv < 0 || uu >= c.width() || vv >= c.height()) continue;
+				if (uu < 0 || vv < 0 || uu >= c.width() || vv >= c.height())
+					continue;
 				float w = ((k & 1) ? fu : 1 - fu) * ((k >> 1) ? fv : 1 - fv);
 				const Rgba& p = c.at(uu, vv);
 				acc.r += p.r * p.a * w;
@@ -113,23 +125,28 @@ Canvas turned(const Canvas& c, float degrees) {
 				acc.a += p.a * w;
 				wsum += w;
 			}
-			if (acc.a > 0) out.at(x, y) = Rgba{acc.r / acc.a, acc.g / acc.a, acc.b / acc.a, acc.a};
+			if (acc.a > 0)
+				out.at(x, y) = Rgba{acc.r / acc.a, acc.g / acc.a, acc.b / acc.a, acc.a};
 		}
 	return out;
 }
 
 // Magenta detail areas in a team colour, as the battle shows them.
-Canvas tinted(Canvas c, const Rgba& team) {
+Canvas tinted(Canvas c, const Rgba& team)
+{
 	c.each([&](int, int, Rgba& p) {
-		if (p.r > 254.5f && p.g < 0.5f && p.b > 254.5f) p = Rgba{team.r, team.g, team.b, p.a};
+		if (p.r > 254.5f && p.g < 0.5f && p.b > 254.5f)
+			p = Rgba{team.r, team.g, team.b, p.a};
 	});
 	return c;
 }
 
 // Black as transparency, for the colour-keyed projectile pictures.
-Canvas keyedBlack(Canvas c) {
+Canvas keyedBlack(Canvas c)
+{
 	c.each([](int, int, Rgba& p) {
-		if (p.r + p.g + p.b < 0.5f) p.a = 0;
+		if (p.r + p.g + p.b < 0.5f)
+			p.a = 0;
 	});
 	return c;
 }
@@ -137,13 +154,15 @@ Canvas keyedBlack(Canvas c) {
 // A made-up battle moment over the tiled background: ships in team colours
 // at several headings, shots, power-ups, junk and explosions, so that the
 // pictures can be judged together as a player sees them.
-Canvas battleScene(const std::string& game) {
+Canvas battleScene(const std::string& game)
+{
 	bool ok;
 	Canvas page(pageW, pageH);
 	Canvas bg = loadCanvas(game + "/pics/bg/back1.jpg", ok);
 	if (ok)
 		for (int y = 0; y < pageH; y += bg.height())
-			for (int x = 0; x < pageW; x += bg.width()) page.draw(bg, x, y);
+			for (int x = 0; x < pageW; x += bg.width())
+				page.draw(bg, x, y);
 	auto put = [&](const Canvas& c, int cx, int cy) { page.draw(c, cx - c.width() / 2, cy - c.height() / 2); };
 	auto pic = [&](const std::string& rel) { return loadCanvas(game + "/pics/" + rel, ok); };
 	const char* ships[] = {"ships/ship01.png", "ships/ship02a.png", "ships/ship02b.png", "ships/ship02c.png",
@@ -158,7 +177,8 @@ Canvas battleScene(const std::string& game) {
 		float a = heading * 0.017453292f;
 		Canvas flame = turned(pic("boost1/3.png"), heading - 90);
 		put(flame, cx - static_cast<int>(30 * std::cos(a)), cy - static_cast<int>(30 * std::sin(a)));
-		Canvas shot = turned(keyedBlack(pic(i % 3 ? "projectiles/ShellCannonProj.png" : "projectiles/HomingMissileProj.png")), heading);
+		Canvas shot = turned(
+			keyedBlack(pic(i % 3 ? "projectiles/ShellCannonProj.png" : "projectiles/HomingMissileProj.png")), heading);
 		put(shot, cx + static_cast<int>(45 * std::cos(a)), cy + static_cast<int>(45 * std::sin(a)));
 	}
 	put(pic("exp1/9.png"), 400, 410);
@@ -173,7 +193,8 @@ Canvas battleScene(const std::string& game) {
 	return page;
 }
 
-Canvas blankPage() {
+Canvas blankPage()
+{
 	Canvas page(pageW, pageH);
 	page.each([](int x, int y, Rgba& p) {
 		bool dark = ((x / 8) + (y / 8)) % 2;
@@ -184,7 +205,8 @@ Canvas blankPage() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
 	if (argc < 3) {
 		fprintf(stderr, "usage: %s GAME_DIR OUT_DIR\n", argv[0]);
 		return 2;
@@ -193,7 +215,8 @@ int main(int argc, char** argv) {
 	std::vector<std::string> files;
 	for (const auto& e : std::filesystem::recursive_directory_iterator(game + "/pics")) {
 		std::string ext = e.path().extension().string();
-		if (e.is_regular_file() && (ext == ".png" || ext == ".jpg" || ext == ".bmp")) files.push_back(e.path().string());
+		if (e.is_regular_file() && (ext == ".png" || ext == ".jpg" || ext == ".bmp"))
+			files.push_back(e.path().string());
 	}
 	std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
 		// Frame sets in frame order: compare the numbers as numbers.
@@ -201,7 +224,8 @@ int main(int argc, char** argv) {
 			size_t slash = s.rfind('/');
 			std::string name = s.substr(slash + 1);
 			int n = std::atoi(name.c_str());
-			return std::make_pair(s.substr(0, slash), n > 0 ? std::string(8 - std::min<size_t>(8, std::to_string(n).size()), '0') + name : name);
+			return std::make_pair(s.substr(0, slash),
+				n > 0 ? std::string(8 - std::min<size_t>(8, std::to_string(n).size()), '0') + name : name);
 		};
 		return key(a) < key(b);
 	});
@@ -224,7 +248,8 @@ int main(int argc, char** argv) {
 			bool ok;
 			Canvas pic = loadCanvas(f, ok);
 			std::string label = f.substr(game.size() + 1 + 5);
-			if (!ok) label += " (unreadable)";
+			if (!ok)
+				label += " (unreadable)";
 			if (label.rfind("fonts/", 0) == 0) {
 				large.emplace_back(label + " (sample)", fontSample(f));
 				continue;

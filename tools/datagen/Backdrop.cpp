@@ -2,13 +2,15 @@
 #include "Noise.h"
 #include "Shapes.h"
 
-Canvas space(int w, int h, uint32_t seed, const SpaceLook& look) {
+Canvas space(int w, int h, uint32_t seed, const SpaceLook& look)
+{
 	Canvas c(w, h);
 	int px = look.tile ? w / look.cell : 0, py = look.tile ? h / look.cell : 0;
 	int period = look.tile ? std::max(1, std::min(px, py)) : 0;
 	c.each([&](int x, int y, Rgba& p) {
 		float u = static_cast<float>(x) / look.cell, v = static_cast<float>(y) / look.cell;
-		Rgba base = look.tile ? mix(look.top, look.bottom, 0.5f) : mix(look.top, look.bottom, static_cast<float>(y) / h);
+		Rgba base =
+			look.tile ? mix(look.top, look.bottom, 0.5f) : mix(look.top, look.bottom, static_cast<float>(y) / h);
 		float n1 = fractalNoise(u, v, seed, 5, period), n2 = fractalNoise(u + 3.7f, v + 1.3f, seed + 9, 4, period);
 		float wisp = std::clamp((n1 - 0.45f) * 2.2f, 0.0f, 1.0f);
 		float wisp2 = std::clamp((n2 - 0.5f) * 2.5f, 0.0f, 1.0f);
@@ -38,7 +40,8 @@ Canvas space(int w, int h, uint32_t seed, const SpaceLook& look) {
 	return c;
 }
 
-void planet(Canvas& c, float cx, float cy, float r, const Rgba& a, const Rgba& b, uint32_t seed, float lx, float ly) {
+void planet(Canvas& c, float cx, float cy, float r, const Rgba& a, const Rgba& b, uint32_t seed, float lx, float ly)
+{
 	float ll = std::hypot(lx, ly);
 	lx /= ll;
 	ly /= ll;
@@ -58,16 +61,18 @@ void planet(Canvas& c, float cx, float cy, float r, const Rgba& a, const Rgba& b
 	});
 }
 
-Canvas emblem(int w, int h, bool withName) {
+Canvas emblem(int w, int h, bool withName)
+{
 	Canvas c(w, h);
 	float cx = w / 2.0f, cy = withName ? h * 0.36f : h / 2.0f, r = std::min(w, h) * (withName ? 0.26f : 0.4f);
 	// Swept wings behind the ring.
 	for (int side : {-1, 1}) {
 		sdf::Polygon wing({{cx + side * r * 0.6f, cy - r * 0.2f}, {cx + side * r * 2.4f, cy - r * 0.75f},
-				{cx + side * r * 1.9f, cy - r * 0.1f}, {cx + side * r * 2.6f, cy + r * 0.05f},
-				{cx + side * r * 0.7f, cy + r * 0.45f}});
+			{cx + side * r * 1.9f, cy - r * 0.1f}, {cx + side * r * 2.6f, cy + r * 0.05f},
+			{cx + side * r * 0.7f, cy + r * 0.45f}});
 		c.fill([&](float x, float y) { return wing(x, y) - 1.5f; }, rgba(20, 20, 40));
-		c.paint(wing, [&](float, float y) { return mix(rgba(235, 240, 255), rgba(120, 140, 190), (y - cy + r) / (2 * r)); });
+		c.paint(wing,
+			[&](float, float y) { return mix(rgba(235, 240, 255), rgba(120, 140, 190), (y - cy + r) / (2 * r)); });
 	}
 	c.fill(sdf::circle(cx, cy, r + 2), rgba(20, 20, 40));
 	c.paint(sdf::circle(cx, cy, r), [&](float x, float y) {
@@ -76,18 +81,20 @@ Canvas emblem(int w, int h, bool withName) {
 	});
 	c.fill(sdf::ring(cx, cy, r * 0.78f, r * 0.06f), rgba(255, 240, 200));
 	// A stylised ship arrow in the ring, nose up.
-	sdf::Polygon ship({{cx, cy - r * 0.62f}, {cx + r * 0.42f, cy + r * 0.45f}, {cx, cy + r * 0.22f}, {cx - r * 0.42f, cy + r * 0.45f}});
+	sdf::Polygon ship({{cx, cy - r * 0.62f}, {cx + r * 0.42f, cy + r * 0.45f}, {cx, cy + r * 0.22f},
+		{cx - r * 0.42f, cy + r * 0.45f}});
 	c.fill(ship, rgba(30, 25, 60));
 	if (withName) {
 		int size = static_cast<int>(h * 0.2f);
 		c.textShadowed("BRANTORA", "DejaVuSans-Bold.ttf", size, w / 2, static_cast<int>(cy + r + h * 0.06f),
-				rgba(240, 230, 200), rgba(0, 0, 0, 220));
+			rgba(240, 230, 200), rgba(0, 0, 0, 220));
 	}
 	return c;
 }
 
-void panel(Canvas& c, float x0, float y0, float x1, float y1, const Rgba& fill, const Rgba& rim, float radius) {
+void panel(Canvas& c, float x0, float y0, float x1, float y1, const Rgba& fill, const Rgba& rim, float radius)
+{
 	c.fill(sdf::box(x0, y0, x1, y1, radius), rim);
 	c.paint(sdf::box(x0 + 2, y0 + 2, x1 - 2, y1 - 2, std::max(1.0f, radius - 2)),
-			[&](float, float y) { return shade(fill, 1.15f - 0.3f * (y - y0) / std::max(1.0f, y1 - y0)); });
+		[&](float, float y) { return shade(fill, 1.15f - 0.3f * (y - y0) / std::max(1.0f, y1 - y0)); });
 }

@@ -9,31 +9,39 @@
 
 const char* const dejaVuDir = "/usr/share/fonts/truetype/dejavu/";
 
-Rgba mix(const Rgba& p, const Rgba& q, float t) {
+Rgba mix(const Rgba& p, const Rgba& q, float t)
+{
 	return Rgba{p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
 }
 
-Rgba shade(const Rgba& c, float k) {
-	if (k <= 1) return Rgba{c.r * k, c.g * k, c.b * k, c.a};
+Rgba shade(const Rgba& c, float k)
+{
+	if (k <= 1)
+		return Rgba{c.r * k, c.g * k, c.b * k, c.a};
 	float t = std::min(k - 1, 1.0f);
 	return Rgba{c.r + (255 - c.r) * t, c.g + (255 - c.g) * t, c.b + (255 - c.b) * t, c.a};
 }
 
 Canvas::Canvas(int width, int height, Rgba fill) : w(width), h(height), px(static_cast<size_t>(width) * height, fill) {}
 
-void Canvas::blend(int x, int y, const Rgba& c, float coverage) {
-	if (x < 0 || y < 0 || x >= w || y >= h) return;
+void Canvas::blend(int x, int y, const Rgba& c, float coverage)
+{
+	if (x < 0 || y < 0 || x >= w || y >= h)
+		return;
 	Rgba& d = at(x, y);
 	float sa = std::clamp(c.a / 255.0f * coverage, 0.0f, 1.0f);
-	if (sa <= 0) return;
+	if (sa <= 0)
+		return;
 	float da = d.a / 255.0f;
 	float oa = sa + da * (1 - sa);
 	auto ch = [&](float s, float t) { return (s * sa + t * da * (1 - sa)) / oa; };
 	d = Rgba{ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), oa * 255};
 }
 
-void Canvas::glow(int x, int y, const Rgba& c, float k) {
-	if (x < 0 || y < 0 || x >= w || y >= h || k <= 0) return;
+void Canvas::glow(int x, int y, const Rgba& c, float k)
+{
+	if (x < 0 || y < 0 || x >= w || y >= h || k <= 0)
+		return;
 	Rgba& d = at(x, y);
 	float da = d.a / 255.0f;
 	// Premultiplied add, then back to straight alpha.
@@ -43,12 +51,15 @@ void Canvas::glow(int x, int y, const Rgba& c, float k) {
 	d = Rgba{std::min(255.0f, r / a), std::min(255.0f, g / a), std::min(255.0f, b / a), a * 255};
 }
 
-void Canvas::draw(const Canvas& src, int ox, int oy, float opacity) {
+void Canvas::draw(const Canvas& src, int ox, int oy, float opacity)
+{
 	for (int y = 0; y < src.h; ++y)
-		for (int x = 0; x < src.w; ++x) blend(ox + x, oy + y, src.at(x, y), opacity);
+		for (int x = 0; x < src.w; ++x)
+			blend(ox + x, oy + y, src.at(x, y), opacity);
 }
 
-Canvas Canvas::scaled(int nw, int nh) const {
+Canvas Canvas::scaled(int nw, int nh) const
+{
 	Canvas out(nw, nh);
 	float sx = static_cast<float>(w) / nw, sy = static_cast<float>(h) / nh;
 	for (int y = 0; y < nh; ++y)
@@ -66,19 +77,23 @@ Canvas Canvas::scaled(int nw, int nh) const {
 					a += p.a;
 					++n;
 				}
-			if (a > 0) out.at(x, y) = Rgba{r / a, g / a, b / a, a / n};
+			if (a > 0)
+				out.at(x, y) = Rgba{r / a, g / a, b / a, a / n};
 		}
 	return out;
 }
 
-Canvas Canvas::mirrored() const {
+Canvas Canvas::mirrored() const
+{
 	Canvas out(w, h);
 	for (int y = 0; y < h; ++y)
-		for (int x = 0; x < w; ++x) out.at(w - 1 - x, y) = at(x, y);
+		for (int x = 0; x < w; ++x)
+			out.at(w - 1 - x, y) = at(x, y);
 	return out;
 }
 
-void Canvas::flatten(const Rgba& bg) {
+void Canvas::flatten(const Rgba& bg)
+{
 	for (Rgba& p : px) {
 		float a = p.a / 255.0f;
 		p = Rgba{p.r * a + bg.r * (1 - a), p.g * a + bg.g * (1 - a), p.b * a + bg.b * (1 - a), 255};
@@ -87,36 +102,45 @@ void Canvas::flatten(const Rgba& bg) {
 
 namespace {
 
-TTF_Font* font(const std::string& face, int size) {
+TTF_Font* font(const std::string& face, int size)
+{
 	static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
 	auto key = std::make_pair(face, size);
 	auto it = fonts.find(key);
-	if (it != fonts.end()) return it->second;
-	if (!TTF_WasInit() && TTF_Init() < 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+	if (it != fonts.end())
+		return it->second;
+	if (!TTF_WasInit() && TTF_Init() < 0)
+		throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
 	std::string path = std::string(dejaVuDir) + face;
 	TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-	if (!f) throw std::runtime_error("cannot open font " + path);
+	if (!f)
+		throw std::runtime_error("cannot open font " + path);
 	fonts[key] = f;
 	return f;
 }
 
 } // namespace
 
-void Canvas::textSize(const std::string& s, const std::string& face, int ptSize, int& tw, int& th) {
+void Canvas::textSize(const std::string& s, const std::string& face, int ptSize, int& tw, int& th)
+{
 	TTF_SizeUTF8(font(face, ptSize), s.c_str(), &tw, &th);
 }
 
-int Canvas::text(const std::string& s, const std::string& face, int ptSize, int x, int y, const Rgba& c) {
-	if (s.empty()) return 0;
+int Canvas::text(const std::string& s, const std::string& face, int ptSize, int x, int y, const Rgba& c)
+{
+	if (s.empty())
+		return 0;
 	SDL_Color white{255, 255, 255, 0};
 	SDL_Surface* g = TTF_RenderUTF8_Blended(font(face, ptSize), s.c_str(), white);
-	if (!g) return 0;
+	if (!g)
+		return 0;
 	SDL_LockSurface(g);
 	for (int v = 0; v < g->h; ++v)
 		for (int u = 0; u < g->w; ++u) {
 			Uint32 p = static_cast<Uint32*>(g->pixels)[v * (g->pitch / 4) + u];
 			float alpha = ((p & g->format->Amask) >> g->format->Ashift) / 255.0f;
-			if (alpha > 0) blend(x + u, y + v, c, alpha);
+			if (alpha > 0)
+				blend(x + u, y + v, c, alpha);
 		}
 	SDL_UnlockSurface(g);
 	int width = g->w;
@@ -124,14 +148,16 @@ int Canvas::text(const std::string& s, const std::string& face, int ptSize, int 
 	return width;
 }
 
-void Canvas::textCentred(const std::string& s, const std::string& face, int ptSize, int cx, int y, const Rgba& c) {
+void Canvas::textCentred(const std::string& s, const std::string& face, int ptSize, int cx, int y, const Rgba& c)
+{
 	int tw, th;
 	textSize(s, face, ptSize, tw, th);
 	text(s, face, ptSize, cx - tw / 2, y, c);
 }
 
-void Canvas::textShadowed(const std::string& s, const std::string& face, int ptSize, int cx, int y, const Rgba& c,
-		const Rgba& shadow) {
+void Canvas::textShadowed(
+	const std::string& s, const std::string& face, int ptSize, int cx, int y, const Rgba& c, const Rgba& shadow)
+{
 	int tw, th;
 	textSize(s, face, ptSize, tw, th);
 	int pad = std::max(2, ptSize / 10);
@@ -146,7 +172,8 @@ void Canvas::textShadowed(const std::string& s, const std::string& face, int ptS
 			for (int dy = -pad; dy <= pad; ++dy)
 				for (int dx = -pad; dx <= pad; ++dx) {
 					int u = x0 + dx, v = y0 + dy;
-					if (u >= 0 && v >= 0 && u < t.width() && v < t.height()) a += t.at(u, v).a;
+					if (u >= 0 && v >= 0 && u < t.width() && v < t.height())
+						a += t.at(u, v).a;
 					++n;
 				}
 			b.at(x0, y0) = Rgba{shadow.r, shadow.g, shadow.b, std::min(255.0f, 2.0f * a / n)};
@@ -157,9 +184,11 @@ void Canvas::textShadowed(const std::string& s, const std::string& face, int ptS
 
 namespace sdf {
 
-Polygon mirroredY(const std::vector<Vec>& upper, float axis) {
+Polygon mirroredY(const std::vector<Vec>& upper, float axis)
+{
 	std::vector<Vec> all(upper);
-	for (auto it = upper.rbegin(); it != upper.rend(); ++it) all.push_back(Vec{it->x, 2 * axis - it->y});
+	for (auto it = upper.rbegin(); it != upper.rend(); ++it)
+		all.push_back(Vec{it->x, 2 * axis - it->y});
 	return Polygon(all);
 }
 

@@ -11,7 +11,10 @@ struct Rgba {
 	float r = 0, g = 0, b = 0, a = 0;
 };
 
-inline Rgba rgba(float r, float g, float b, float a = 255) { return Rgba{r, g, b, a}; }
+inline Rgba rgba(float r, float g, float b, float a = 255)
+{
+	return Rgba{r, g, b, a};
+}
 // Linear blend of two colours, t in 0..1.
 Rgba mix(const Rgba& p, const Rgba& q, float t);
 // The colour scaled toward black (k < 1) or toward white (k > 1), alpha kept.
@@ -39,37 +42,46 @@ public:
 	// Blocks of 8 x 8 pixels whose centre lies well outside are skipped
 	// (the distance functions never overstate the distance).
 	template <class Sdf, class Colour>
-	void paint(Sdf sdf, Colour colour, float soft = 1.0f) {
+	void paint(Sdf sdf, Colour colour, float soft = 1.0f)
+	{
 		for (int by = 0; by < h; by += 8)
 			for (int bx = 0; bx < w; bx += 8) {
-				if (sdf(bx + 4.0f, by + 4.0f) > 6.5f + soft) continue;
+				if (sdf(bx + 4.0f, by + 4.0f) > 6.5f + soft)
+					continue;
 				for (int y = by; y < std::min(by + 8, h); ++y)
 					for (int x = bx; x < std::min(bx + 8, w); ++x) {
 						float fx = x + 0.5f, fy = y + 0.5f;
 						float d = sdf(fx, fy);
 						float cover = std::clamp(0.5f - d / soft, 0.0f, 1.0f);
-						if (cover > 0) blend(x, y, colour(fx, fy), cover);
+						if (cover > 0)
+							blend(x, y, colour(fx, fy), cover);
 					}
 			}
 	}
 	// Paints one flat colour through an SDF.
 	template <class Sdf>
-	void fill(Sdf sdf, const Rgba& c, float soft = 1.0f) {
-		paint(sdf, [&](float, float) { return c; }, soft);
+	void fill(Sdf sdf, const Rgba& c, float soft = 1.0f)
+	{
+		paint(
+			sdf, [&](float, float) { return c; }, soft);
 	}
 	// Sets every pixel whose centre lies inside (sdf <= 0) to exactly c, with
 	// no antialiasing: hard-edged areas such as the detail colour.
 	template <class Sdf>
-	void stamp(Sdf sdf, const Rgba& c) {
+	void stamp(Sdf sdf, const Rgba& c)
+	{
 		for (int y = 0; y < h; ++y)
 			for (int x = 0; x < w; ++x)
-				if (sdf(x + 0.5f, y + 0.5f) <= 0) at(x, y) = c;
+				if (sdf(x + 0.5f, y + 0.5f) <= 0)
+					at(x, y) = c;
 	}
 	// Runs f(x, y, pixel) over every pixel.
 	template <class F>
-	void each(F f) {
+	void each(F f)
+	{
 		for (int y = 0; y < h; ++y)
-			for (int x = 0; x < w; ++x) f(x, y, at(x, y));
+			for (int x = 0; x < w; ++x)
+				f(x, y, at(x, y));
 	}
 
 	// Draws another canvas over this one with its top-left corner at (x, y).
@@ -89,8 +101,8 @@ public:
 	// Text centred on x.
 	void textCentred(const std::string& s, const std::string& face, int ptSize, int cx, int y, const Rgba& c);
 	// Text with a soft dark shadow, centred on x.
-	void textShadowed(const std::string& s, const std::string& face, int ptSize, int cx, int y, const Rgba& c,
-			const Rgba& shadow);
+	void textShadowed(
+		const std::string& s, const std::string& face, int ptSize, int cx, int y, const Rgba& c, const Rgba& shadow);
 
 private:
 	int w, h;

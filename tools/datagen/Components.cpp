@@ -11,46 +11,56 @@
 namespace {
 
 // The tier-like number in a file name ("hull3.png" -> 3), 1 when none.
-int numberIn(const std::string& path) {
+int numberIn(const std::string& path)
+{
 	int n = 0;
 	for (char ch : path)
-		if (std::isdigit(static_cast<unsigned char>(ch))) n = n * 10 + (ch - '0');
+		if (std::isdigit(static_cast<unsigned char>(ch)))
+			n = n * 10 + (ch - '0');
 	return n > 0 ? n : 1;
 }
 
-Rgba accentFor(int n) {
+Rgba accentFor(int n)
+{
 	const Rgba accents[] = {rgba(205, 127, 50), rgba(190, 195, 205), rgba(240, 200, 60), rgba(90, 220, 255),
 		rgba(170, 110, 255), rgba(255, 90, 80), rgba(120, 240, 120), rgba(255, 160, 220)};
 	return accents[(n - 1) % 8];
 }
 
 // A module plate: every component sits on one, rimmed in its tier colour.
-Canvas plate(const Rgba& accent) {
+Canvas plate(const Rgba& accent)
+{
 	Canvas c(40, 40);
 	c.fill(sdf::box(1, 1, 39, 39, 6), rgba(15, 17, 24, 235));
-	c.paint(sdf::box(2.5f, 2.5f, 37.5f, 37.5f, 5), [](float, float y) { return shade(rgba(60, 66, 80), 1.2f - y / 60); });
-	c.fill([](float x, float y) { return std::fabs(sdf::box(2.5f, 2.5f, 37.5f, 37.5f, 5)(x, y) + 0.8f) - 0.7f; }, accent);
+	c.paint(
+		sdf::box(2.5f, 2.5f, 37.5f, 37.5f, 5), [](float, float y) { return shade(rgba(60, 66, 80), 1.2f - y / 60); });
+	c.fill(
+		[](float x, float y) { return std::fabs(sdf::box(2.5f, 2.5f, 37.5f, 37.5f, 5)(x, y) + 0.8f) - 0.7f; }, accent);
 	return c;
 }
 
-void drawEngine(Canvas& c, const Rgba& a) {
+void drawEngine(Canvas& c, const Rgba& a)
+{
 	c.paint(sdf::Polygon({{10, 13}, {24, 15}, {32, 10}, {32, 30}, {24, 25}, {10, 27}}),
-			[](float, float y) { return shade(rgba(150, 155, 170), 1.3f - std::fabs(y - 20) / 14); });
+		[](float, float y) { return shade(rgba(150, 155, 170), 1.3f - std::fabs(y - 20) / 14); });
 	c.fill(sdf::ellipse(32, 20, 3, 10), rgba(40, 40, 50));
 	c.fill(sdf::ellipse(33, 20, 2, 7.5f), rgba(255, 160, 60));
 	c.fill(sdf::box(12, 17, 22, 23, 1.5f), a);
 }
 
-void drawBoosters(Canvas& c, const Rgba& a) {
+void drawBoosters(Canvas& c, const Rgba& a)
+{
 	for (float y : {13.0f, 27.0f}) {
-		c.paint(sdf::box(9, y - 4, 27, y + 4, 3), [y](float, float py) { return shade(rgba(150, 155, 170), 1.3f - std::fabs(py - y) / 6); });
+		c.paint(sdf::box(9, y - 4, 27, y + 4, 3),
+			[y](float, float py) { return shade(rgba(150, 155, 170), 1.3f - std::fabs(py - y) / 6); });
 		c.fill(sdf::Polygon({{27, y - 3}, {33, y - 5}, {33, y + 5}, {27, y + 3}}), rgba(90, 95, 110));
 		c.fill(sdf::ellipse(33.5f, y, 1.5f, 4), rgba(255, 180, 80));
 		c.fill(sdf::box(12, y - 1.5f, 20, y + 1.5f, 1), a);
 	}
 }
 
-void drawHull(Canvas& c, const Rgba& a) {
+void drawHull(Canvas& c, const Rgba& a)
+{
 	sdf::Polygon plateShape({{20, 6}, {32, 12}, {32, 28}, {20, 34}, {8, 28}, {8, 12}});
 	c.paint(plateShape, [](float x, float y) { return shade(rgba(140, 145, 160), 1.35f - (x + y) / 70); });
 	c.fill([&](float x, float y) { return std::fabs(plateShape(x, y) + 3) - 0.8f; }, shade(a, 0.9f));
@@ -58,33 +68,43 @@ void drawHull(Canvas& c, const Rgba& a) {
 		c.fill(sdf::circle(v.x, v.y, 1.2f), rgba(60, 62, 72));
 }
 
-void drawRadar(Canvas& c, const Rgba& a) {
+void drawRadar(Canvas& c, const Rgba& a)
+{
 	c.fill(sdf::box(18, 26, 22, 34), rgba(110, 115, 130));
-	c.paint(sdf::ellipse(20, 18, 13, 9), [](float x, float y) { return shade(rgba(190, 195, 210), 1.3f - (x + y) / 60); });
+	c.paint(
+		sdf::ellipse(20, 18, 13, 9), [](float x, float y) { return shade(rgba(190, 195, 210), 1.3f - (x + y) / 60); });
 	c.fill(sdf::ellipse(20, 18, 9, 5.5f), rgba(90, 95, 110));
 	c.fill(sdf::segment({20, 18}, {27, 9}, 1), a);
 	c.fill(sdf::circle(27, 9, 2), a);
 }
 
-void drawReactor(Canvas& c, const Rgba& a) {
-	c.paint(sdf::box(11, 7, 29, 33, 4), [](float x, float) { return shade(rgba(120, 125, 140), 1.35f - std::fabs(x - 17) / 14); });
+void drawReactor(Canvas& c, const Rgba& a)
+{
+	c.paint(sdf::box(11, 7, 29, 33, 4),
+		[](float x, float) { return shade(rgba(120, 125, 140), 1.35f - std::fabs(x - 17) / 14); });
 	c.paint(sdf::box(14, 11, 26, 29, 3), [&](float x, float y) {
 		float d = std::hypot(x - 20, y - 20) / 12;
 		return mix(rgba(255, 255, 230), a, std::min(1.0f, d * 1.3f));
 	});
-	for (float y : {10.0f, 30.0f}) c.fill(sdf::box(9, y - 1.5f, 31, y + 1.5f, 1), rgba(80, 84, 96));
+	for (float y : {10.0f, 30.0f})
+		c.fill(sdf::box(9, y - 1.5f, 31, y + 1.5f, 1), rgba(80, 84, 96));
 }
 
-void drawShieldGen(Canvas& c, const Rgba& a) {
+void drawShieldGen(Canvas& c, const Rgba& a)
+{
 	c.fill(sdf::box(10, 27, 30, 33, 2), rgba(100, 105, 120));
-	c.paint(sdf::ellipse(20, 27, 9, 9), [](float x, float y) { return shade(rgba(170, 180, 200), 1.35f - (x + y - 30) / 30); });
+	c.paint(sdf::ellipse(20, 27, 9, 9),
+		[](float x, float y) { return shade(rgba(170, 180, 200), 1.35f - (x + y - 30) / 30); });
 	for (float r : {12.0f, 16.0f}) {
-		c.fill([&](float x, float y) { return std::max(sdf::ring(20, 27, r, 0.9f)(x, y), y - 24); }, rgba(a.r, a.g, a.b, 200));
+		c.fill([&](float x, float y) { return std::max(sdf::ring(20, 27, r, 0.9f)(x, y), y - 24); },
+			rgba(a.r, a.g, a.b, 200));
 	}
 }
 
-void drawStealth(Canvas& c, const Rgba& a) {
-	c.paint(sdf::ellipse(20, 20, 14, 8), [](float, float y) { return shade(rgba(90, 95, 120), 1.2f - std::fabs(y - 20) / 12); });
+void drawStealth(Canvas& c, const Rgba& a)
+{
+	c.paint(sdf::ellipse(20, 20, 14, 8),
+		[](float, float y) { return shade(rgba(90, 95, 120), 1.2f - std::fabs(y - 20) / 12); });
 	c.fill(sdf::circle(20, 20, 5), rgba(20, 22, 30));
 	c.fill(sdf::circle(20, 20, 3), a);
 	c.fill(sdf::segment({7, 31}, {33, 9}, 1.6f), rgba(220, 225, 235));
@@ -92,21 +112,24 @@ void drawStealth(Canvas& c, const Rgba& a) {
 
 // The symbol of a special ability, by the ability named in the file name
 // ("special_dash.png"); unknown ones show their initial.
-std::string specialSymbol(const std::string& path) {
+std::string specialSymbol(const std::string& path)
+{
 	static const std::map<std::string, std::string> symbols = {{"dash", "»"}, {"reverse", "↺"}, {"flip", "⇅"},
 		{"forcefield", "◎"}, {"teleport", "✦"}, {"repel", "☼"}, {"drain", "▽"}, {"drainall", "▼"}, {"massive", "■"},
-		{"colorswap", "◐"}, {"illusion", "☯"}, {"deflect", "⇄"}, {"mirage", "≋"}, {"vorlash", "☄"},
-		{"ballchain", "●"}, {"magma", "♨"}, {"ambush", "☠"}};
+		{"colorswap", "◐"}, {"illusion", "☯"}, {"deflect", "⇄"}, {"mirage", "≋"}, {"vorlash", "☄"}, {"ballchain", "●"},
+		{"magma", "♨"}, {"ambush", "☠"}};
 	std::string name = path.substr(path.rfind('/') + 1);
 	name = name.substr(0, name.find('.'));
 	size_t under = name.find('_');
 	std::string type = under == std::string::npos ? name : name.substr(under + 1);
 	auto it = symbols.find(type);
-	if (it != symbols.end()) return it->second;
+	if (it != symbols.end())
+		return it->second;
 	return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(type.empty() ? 'S' : type[0]))));
 }
 
-void drawSpecial(Canvas& c, const Rgba& a, const std::string& path) {
+void drawSpecial(Canvas& c, const Rgba& a, const std::string& path)
+{
 	// A chip with the ability's symbol.
 	c.paint(sdf::box(8, 8, 32, 32, 4), [](float x, float y) { return shade(rgba(70, 60, 100), 1.3f - (x + y) / 80); });
 	for (int i = 0; i < 4; ++i)
@@ -120,50 +143,65 @@ void drawSpecial(Canvas& c, const Rgba& a, const std::string& path) {
 	c.text(symbol, "DejaVuSans-Bold.ttf", 17, 20 - tw / 2, 20 - th / 2, shade(a, 1.3f));
 }
 
-void drawWeapon(Canvas& c, const Rgba& a) {
+void drawWeapon(Canvas& c, const Rgba& a)
+{
 	c.fill(sdf::box(8, 15, 24, 27, 3), rgba(120, 125, 140));
 	c.fill(sdf::box(22, 18, 35, 22, 1), rgba(170, 175, 190));
 	c.fill(sdf::box(11, 18, 19, 24, 1.5f), a);
 }
 
-Canvas component(const std::string& path, const std::string& kind) {
+Canvas component(const std::string& path, const std::string& kind)
+{
 	// Specials have no tier number in their names: their colour comes from the name.
 	Rgba accent = accentFor(kind == "Special" ? static_cast<int>(seedOf(path) % 8) + 1 : numberIn(path));
 	Canvas c = plate(accent);
-	if (kind == "Engine") drawEngine(c, accent);
-	else if (kind == "Boosters") drawBoosters(c, accent);
-	else if (kind == "Hull") drawHull(c, accent);
-	else if (kind == "Radar") drawRadar(c, accent);
-	else if (kind == "Reactor") drawReactor(c, accent);
-	else if (kind == "ShieldGen") drawShieldGen(c, accent);
-	else if (kind == "Stealth") drawStealth(c, accent);
-	else if (kind == "Special") drawSpecial(c, accent, path);
-	else drawWeapon(c, accent);
+	if (kind == "Engine")
+		drawEngine(c, accent);
+	else if (kind == "Boosters")
+		drawBoosters(c, accent);
+	else if (kind == "Hull")
+		drawHull(c, accent);
+	else if (kind == "Radar")
+		drawRadar(c, accent);
+	else if (kind == "Reactor")
+		drawReactor(c, accent);
+	else if (kind == "ShieldGen")
+		drawShieldGen(c, accent);
+	else if (kind == "Stealth")
+		drawStealth(c, accent);
+	else if (kind == "Special")
+		drawSpecial(c, accent, path);
+	else
+		drawWeapon(c, accent);
 	return c;
 }
 
 // Armour plating for walls, tiling every 64 pixels: bevelled panels with
 // a rivet in each corner and a hazard stripe on every third row.
-Canvas wall(int w, int h, uint32_t seed) {
+Canvas wall(int w, int h, uint32_t seed)
+{
 	Canvas c(w, h);
-	c.paint([](float, float) { return -1.0f; }, [&](float x, float y) {
-		float px = std::fmod(x, 64.0f), py = std::fmod(y, 64.0f);
-		float edge = std::min({px, py, 64 - px, 64 - py});
-		float bevel = edge < 1.5f ? 0.45f : edge < 3.5f ? (px < 32 && py < 32 ? 1.35f : 0.8f) : 1.0f;
-		float n = fractalNoise(x / 24, y / 24, seed, 3);
-		float cx = px < 32 ? 7 : 57, cy = py < 32 ? 7 : 57;
-		float rivet = std::hypot(px - cx, py - cy);
-		Rgba base = mix(rgba(96, 102, 116), rgba(126, 116, 100), n * 0.6f);
-		bool stripes = static_cast<int>(y / 64) % 3 == 1 && py > 24 && py < 40 && edge >= 3.5f;
-		if (stripes) base = std::fmod(x + py, 16.0f) < 8 ? rgba(220, 170, 40) : rgba(40, 38, 36);
-		float k = rivet < 2.2f ? (rivet < 1.2f ? 1.5f : 0.55f) : 1.0f;
-		return shade(base, k * bevel * (0.82f + 0.3f * n));
-	});
+	c.paint([](float, float) { return -1.0f; },
+		[&](float x, float y) {
+			float px = std::fmod(x, 64.0f), py = std::fmod(y, 64.0f);
+			float edge = std::min({px, py, 64 - px, 64 - py});
+			float bevel = edge < 1.5f ? 0.45f : edge < 3.5f ? (px < 32 && py < 32 ? 1.35f : 0.8f) : 1.0f;
+			float n = fractalNoise(x / 24, y / 24, seed, 3);
+			float cx = px < 32 ? 7 : 57, cy = py < 32 ? 7 : 57;
+			float rivet = std::hypot(px - cx, py - cy);
+			Rgba base = mix(rgba(96, 102, 116), rgba(126, 116, 100), n * 0.6f);
+			bool stripes = static_cast<int>(y / 64) % 3 == 1 && py > 24 && py < 40 && edge >= 3.5f;
+			if (stripes)
+				base = std::fmod(x + py, 16.0f) < 8 ? rgba(220, 170, 40) : rgba(40, 38, 36);
+			float k = rivet < 2.2f ? (rivet < 1.2f ? 1.5f : 0.55f) : 1.0f;
+			return shade(base, k * bevel * (0.82f + 0.3f * n));
+		});
 	return c;
 }
 
 // Wreckage: a jagged shard of hull plating.
-Canvas wreck(int size, uint32_t seed) {
+Canvas wreck(int size, uint32_t seed)
+{
 	Canvas c(size, size);
 	Random rnd(seed);
 	std::vector<Vec> pts;
@@ -182,7 +220,8 @@ Canvas wreck(int size, uint32_t seed) {
 	return c;
 }
 
-Canvas rockPicture(int size, uint32_t seed) {
+Canvas rockPicture(int size, uint32_t seed)
+{
 	Canvas c(size, size);
 	float half = size / 2.0f, r = half - 1.5f;
 	auto outline = [=](float x, float y) {
@@ -209,22 +248,33 @@ struct Look {
 };
 
 // The known cast gets hand-picked looks; anyone else gets one from the name.
-Look lookFor(const std::string& name) {
-	if (name == "Varo") return {rgba(205, 160, 120), rgba(150, 150, 160), rgba(40, 60, 110), rgba(240, 200, 90), Hair::Crop, Extra::Cap};
-	if (name == "Pell") return {rgba(240, 205, 175), rgba(180, 90, 40), rgba(160, 105, 50), rgba(90, 90, 100), Hair::Short, Extra::Goggles};
-	if (name == "Juno") return {rgba(150, 105, 75), rgba(35, 28, 40), rgba(40, 110, 120), rgba(200, 230, 240), Hair::Long, Extra::Headset};
+Look lookFor(const std::string& name)
+{
+	if (name == "Varo")
+		return {
+			rgba(205, 160, 120), rgba(150, 150, 160), rgba(40, 60, 110), rgba(240, 200, 90), Hair::Crop, Extra::Cap};
+	if (name == "Pell")
+		return {
+			rgba(240, 205, 175), rgba(180, 90, 40), rgba(160, 105, 50), rgba(90, 90, 100), Hair::Short, Extra::Goggles};
+	if (name == "Juno")
+		return {
+			rgba(150, 105, 75), rgba(35, 28, 40), rgba(40, 110, 120), rgba(200, 230, 240), Hair::Long, Extra::Headset};
 	Random rnd(seedOf(name));
-	const Rgba skins[] = {rgba(240, 205, 175), rgba(205, 160, 120), rgba(150, 105, 75), rgba(95, 65, 45), rgba(225, 185, 150)};
-	const Rgba hairs[] = {rgba(40, 30, 25), rgba(120, 70, 35), rgba(210, 180, 110), rgba(150, 40, 30), rgba(190, 190, 200)};
+	const Rgba skins[] = {
+		rgba(240, 205, 175), rgba(205, 160, 120), rgba(150, 105, 75), rgba(95, 65, 45), rgba(225, 185, 150)};
+	const Rgba hairs[] = {
+		rgba(40, 30, 25), rgba(120, 70, 35), rgba(210, 180, 110), rgba(150, 40, 30), rgba(190, 190, 200)};
 	const Rgba suits[] = {rgba(50, 80, 140), rgba(120, 40, 40), rgba(60, 100, 70), rgba(90, 80, 110), rgba(70, 70, 80)};
-	Look l{skins[rnd.below(5)], hairs[rnd.below(5)], suits[rnd.below(5)], rgba(230, 200, 100), Hair::Short, Extra::None};
+	Look l{
+		skins[rnd.below(5)], hairs[rnd.below(5)], suits[rnd.below(5)], rgba(230, 200, 100), Hair::Short, Extra::None};
 	l.hair_ = static_cast<Hair>(rnd.below(4));
 	l.extra = static_cast<Extra>(rnd.below(4));
 	return l;
 }
 
 // A character from the waist up, facing right, lit from the upper left.
-Canvas character(const std::string& name) {
+Canvas character(const std::string& name)
+{
 	Look l = lookFor(name);
 	Canvas c(160, 240);
 	const Rgba ink = rgba(25, 22, 30);
@@ -233,11 +283,14 @@ Canvas character(const std::string& name) {
 		c.paint(shape, colour);
 	};
 	auto lit = [](const Rgba& base, float cx, float cy, float r) {
-		return [=](float x, float y) { return shade(base, 1.2f - 0.55f * std::min(1.0f, std::hypot(x - cx, y - cy) / r)); };
+		return [=](float x, float y) {
+			return shade(base, 1.2f - 0.55f * std::min(1.0f, std::hypot(x - cx, y - cy) / r));
+		};
 	};
 	sdf::Polygon backHair({{56, 70}, {112, 60}, {108, 150}, {50, 160}});
 	auto head = sdf::ellipse(86, 80, 29, 36);
-	if (l.hair_ == Hair::Long) outlined(backHair, lit(l.hair, 60, 60, 120));
+	if (l.hair_ == Hair::Long)
+		outlined(backHair, lit(l.hair, 60, 60, 120));
 	// Shoulders and jacket.
 	sdf::Polygon body({{22, 240}, {24, 168}, {38, 140}, {66, 126}, {106, 126}, {130, 140}, {140, 168}, {142, 240}});
 	outlined(body, lit(l.suit, 50, 130, 160));
@@ -269,7 +322,8 @@ Canvas character(const std::string& name) {
 		return std::max(dome, y - hairline(x, crop ? 58 : 62, crop ? 88 : 100));
 	};
 	outlined(top, lit(l.hair, 70, 48, 60));
-	if (l.hair_ == Hair::Bun) outlined(sdf::circle(58, 54, 12), lit(l.hair, 55, 45, 20));
+	if (l.hair_ == Hair::Bun)
+		outlined(sdf::circle(58, 54, 12), lit(l.hair, 55, 45, 20));
 	if (l.hair_ == Hair::Short)
 		for (int i = 0; i < 3; ++i)
 			c.fill(sdf::Polygon({{92.0f + i * 6, 58}, {100.0f + i * 5, 58}, {97.0f + i * 6, 68}}), shade(l.hair, 1.1f));
@@ -292,49 +346,57 @@ Canvas character(const std::string& name) {
 		break;
 	case Extra::Headset:
 		c.fill([](float x, float y) { return std::max(sdf::ring(82, 80, 34, 2.5f)(x, y), std::max(y - 84, x - 90)); },
-				rgba(50, 55, 65));
+			rgba(50, 55, 65));
 		c.fill(sdf::ellipse(66, 84, 7, 10), rgba(60, 65, 75));
 		c.fill(sdf::segment({68, 92}, {100, 108}, 1.5f), rgba(60, 65, 75));
 		c.fill(sdf::circle(101, 108, 3), rgba(200, 60, 60));
 		break;
-	case Extra::None:
-		break;
+	case Extra::None: break;
 	}
 	return c;
 }
 
 } // namespace
 
-void makeComponents(Output& out, const Wanted& wanted) {
+void makeComponents(Output& out, const Wanted& wanted)
+{
 	for (const auto& [path, kind] : wanted.components)
-		if (!out.has(path)) out.picture(path, component(path, kind), Store::Alpha);
+		if (!out.has(path))
+			out.picture(path, component(path, kind), Store::Alpha);
 }
 
-void makeWallsAndJunk(Output& out, const Wanted& wanted) {
+void makeWallsAndJunk(Output& out, const Wanted& wanted)
+{
 	std::map<std::string, std::pair<int, int>> walls = {{"pics/walls/plating.png", {256, 256}}};
 	for (const auto& [path, size] : wanted.walls) {
 		auto& s = walls[path];
 		s = {std::max({s.first, size.first, 64}), std::max({s.second, size.second, 64})};
 	}
 	for (const auto& [path, size] : walls)
-		if (!out.has(path)) out.picture(path, wall(size.first, size.second, static_cast<uint32_t>(seedOf(path))), Store::Alpha);
+		if (!out.has(path))
+			out.picture(path, wall(size.first, size.second, static_cast<uint32_t>(seedOf(path))), Store::Alpha);
 
-	std::map<std::string, float> junk = {{"pics/junk/rock1.png", 20}, {"pics/junk/rock2.png", 30}, {"pics/junk/wreck1.png", 18}};
-	for (const auto& [path, radius] : wanted.junk) junk[path] = std::max(junk[path], radius);
+	std::map<std::string, float> junk = {
+		{"pics/junk/rock1.png", 20}, {"pics/junk/rock2.png", 30}, {"pics/junk/wreck1.png", 18}};
+	for (const auto& [path, radius] : wanted.junk)
+		junk[path] = std::max(junk[path], radius);
 	for (const auto& [path, radius] : junk) {
-		if (out.has(path)) continue;
+		if (out.has(path))
+			continue;
 		int size = std::clamp(static_cast<int>(std::ceil(radius * 2)), 16, 160);
 		uint32_t seed = static_cast<uint32_t>(seedOf(path));
 		bool metal = path.find("wreck") != std::string::npos || path.find("debris") != std::string::npos ||
-				path.find("scrap") != std::string::npos;
+			path.find("scrap") != std::string::npos;
 		out.picture(path, metal ? wreck(size, seed) : rockPicture(size, seed), Store::Alpha);
 	}
 }
 
-void makeCharacters(Output& out, const Wanted& wanted) {
+void makeCharacters(Output& out, const Wanted& wanted)
+{
 	std::map<std::string, std::pair<std::string, std::string>> pictures = wanted.characters;
 	for (const auto& [path, who] : pictures) {
-		if (out.has(path)) continue;
+		if (out.has(path))
+			continue;
 		Canvas facingRight = character(who.first);
 		bool left = who.second == "left" || (who.second != "right" && path.find("left") != std::string::npos);
 		out.picture(path, left ? facingRight.mirrored() : facingRight, Store::Alpha);

@@ -9,7 +9,8 @@
 
 namespace {
 
-std::vector<std::string> filesIn(const std::string& dir, const std::string& ext) {
+std::vector<std::string> filesIn(const std::string& dir, const std::string& ext)
+{
 	std::vector<std::string> names;
 	if (DIR* d = opendir(dir.c_str())) {
 		while (dirent* e = readdir(d)) {
@@ -23,43 +24,53 @@ std::vector<std::string> filesIn(const std::string& dir, const std::string& ext)
 	return names;
 }
 
-bool parse(TiXmlDocument& doc, const std::string& path) {
-	if (doc.LoadFile(path.c_str())) return true;
+bool parse(TiXmlDocument& doc, const std::string& path)
+{
+	if (doc.LoadFile(path.c_str()))
+		return true;
 	fprintf(stderr, "datagen: skipping %s: %s\n", path.c_str(), doc.ErrorDesc());
 	return false;
 }
 
 // Every element below e, depth first.
 template <class F>
-void walk(TiXmlElement* e, F f) {
+void walk(TiXmlElement* e, F f)
+{
 	for (; e; e = e->NextSiblingElement()) {
 		f(e);
 		walk(e->FirstChildElement(), f);
 	}
 }
 
-int intAttr(TiXmlElement* e, const char* name) {
+int intAttr(TiXmlElement* e, const char* name)
+{
 	int v = 0;
 	e->QueryIntAttribute(name, &v);
 	return v;
 }
 
-void scanComponents(const std::string& path, Wanted& w) {
+void scanComponents(const std::string& path, Wanted& w)
+{
 	TiXmlDocument doc;
-	if (!parse(doc, path)) return;
+	if (!parse(doc, path))
+		return;
 	walk(doc.RootElement(), [&](TiXmlElement* e) {
 		const char* pic = e->Attribute("picFileName");
 		// Weapons draw their projectile's picture; their own is never loaded.
-		if (pic && *pic && std::string(e->Value()) != "Weapon") w.components.emplace(pic, e->Value());
+		if (pic && *pic && std::string(e->Value()) != "Weapon")
+			w.components.emplace(pic, e->Value());
 	});
 }
 
-void scanMap(const std::string& path, Wanted& w) {
+void scanMap(const std::string& path, Wanted& w)
+{
 	TiXmlDocument doc;
-	if (!parse(doc, path)) return;
+	if (!parse(doc, path))
+		return;
 	walk(doc.RootElement(), [&](TiXmlElement* e) {
 		const char* pic = e->Attribute("picName");
-		if (!pic || !*pic) return;
+		if (!pic || !*pic)
+			return;
 		std::string file = std::string("pics/") + pic;
 		std::string kind = e->Value();
 		if (kind == "Item" && intAttr(e, "type") == 1) {
@@ -75,26 +86,34 @@ void scanMap(const std::string& path, Wanted& w) {
 	});
 }
 
-void scanScene(const std::string& path, Wanted& w) {
+void scanScene(const std::string& path, Wanted& w)
+{
 	TiXmlDocument doc;
-	if (!parse(doc, path) || !doc.RootElement()) return;
-	for (TiXmlElement* c = doc.RootElement()->FirstChildElement("Character"); c; c = c->NextSiblingElement("Character")) {
+	if (!parse(doc, path) || !doc.RootElement())
+		return;
+	for (TiXmlElement* c = doc.RootElement()->FirstChildElement("Character"); c;
+		 c = c->NextSiblingElement("Character")) {
 		const char* name = c->Attribute("name");
 		for (TiXmlElement* i = c->FirstChildElement("Image"); i; i = i->NextSiblingElement("Image")) {
 			const char* id = i->Attribute("id");
 			const char* file = i->Attribute("file");
-			if (name && id && file && *file) w.characters.emplace(file, std::make_pair(name, id));
+			if (name && id && file && *file)
+				w.characters.emplace(file, std::make_pair(name, id));
 		}
 	}
 }
 
 } // namespace
 
-Wanted scanData(const std::string& sourceDir) {
+Wanted scanData(const std::string& sourceDir)
+{
 	Wanted w;
-	for (const auto& f : filesIn(sourceDir + "/data", ".brd")) scanComponents(f, w);
-	for (const auto& f : filesIn(sourceDir + "/data", ".dlg")) scanScene(f, w);
+	for (const auto& f : filesIn(sourceDir + "/data", ".brd"))
+		scanComponents(f, w);
+	for (const auto& f : filesIn(sourceDir + "/data", ".dlg"))
+		scanScene(f, w);
 	// Maps may have any name; the campaign file simply names no pictures.
-	for (const auto& f : filesIn(sourceDir + "/maps", "")) scanMap(f, w);
+	for (const auto& f : filesIn(sourceDir + "/maps", ""))
+		scanMap(f, w);
 	return w;
 }

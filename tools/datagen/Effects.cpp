@@ -9,7 +9,8 @@
 
 namespace {
 
-std::string framePath(const char* folder, int i) {
+std::string framePath(const char* folder, int i)
+{
 	char name[64];
 	snprintf(name, sizeof name, "pics/%s/%d.png", folder, i);
 	return name;
@@ -35,7 +36,8 @@ struct Blast {
 // One explosion frame: t runs 0..1 over the frame set. The fireball grows
 // quickly and slows down; its heat fades from the core outward, and the last
 // frames leave a thin fading cloud.
-Canvas blastFrame(const Blast& b, float t) {
+Canvas blastFrame(const Blast& b, float t)
+{
 	Canvas c(b.size, b.size);
 	float half = b.size / 2.0f;
 	uint32_t seed = static_cast<uint32_t>(seedOf(b.folder));
@@ -55,13 +57,15 @@ Canvas blastFrame(const Blast& b, float t) {
 			float k = std::exp(-(d - shell) * (d - shell) / (width * width));
 			float core = std::exp(-d * d / (radius * radius * 0.15f)) * heat;
 			float v = std::clamp(std::max(k, core) * fade, 0.0f, 1.0f);
-			if (v < 0.02f) return;
+			if (v < 0.02f)
+				return;
 			Rgba col = b.palette.at(std::clamp(1 - v + 0.2f * t, 0.0f, 1.0f));
 			p = Rgba{col.r, col.g, col.b, 255 * v};
 			return;
 		}
 		float edge = radius * (0.75f + 0.45f * n + 0.06f * std::sin(ang * 7 + seed));
-		if (d > edge) return;
+		if (d > edge)
+			return;
 		float r = d / edge;
 		float temp = std::clamp(r * r * 0.7f + (1 - heat) * 0.65f + (n - 0.5f) * 0.45f, 0.0f, 1.0f);
 		Rgba col = b.palette.at(temp);
@@ -73,8 +77,10 @@ Canvas blastFrame(const Blast& b, float t) {
 	for (int i = 0; i < b.sparks; ++i) {
 		float ang = rnd.range(0, 6.2831853f), speed = rnd.range(0.6f, 1.0f);
 		float r0 = half * (0.2f + 0.75f * grow * speed), r1 = r0 + half * 0.12f * (1 - t);
-		if (r1 >= half - 1) continue;
-		Vec a{half + r0 * std::cos(ang), half + r0 * std::sin(ang)}, e{half + r1 * std::cos(ang), half + r1 * std::sin(ang)};
+		if (r1 >= half - 1)
+			continue;
+		Vec a{half + r0 * std::cos(ang), half + r0 * std::sin(ang)},
+			e{half + r1 * std::cos(ang), half + r1 * std::sin(ang)};
 		Rgba col = b.palette.at(0.2f + 0.6f * t);
 		col.a = 255 * (1 - t);
 		c.fill(sdf::segment(a, e, 0.6f + b.size / 160.0f), col);
@@ -89,7 +95,8 @@ const Palette energy{rgba(235, 255, 230), rgba(90, 255, 110), rgba(10, 110, 40)}
 const Palette plasma{rgba(230, 250, 255), rgba(80, 190, 255), rgba(20, 50, 160)};
 const Palette laser{rgba(255, 235, 255), rgba(230, 110, 255), rgba(90, 20, 140)};
 
-void makeBlasts(Output& out) {
+void makeBlasts(Output& out)
+{
 	const Blast blasts[] = {
 		{"exp1", 27, 96, smokyFire, 24, false},
 		{"exp2", 9, 40, fire, 8, false},
@@ -101,11 +108,13 @@ void makeBlasts(Output& out) {
 	};
 	for (const Blast& b : blasts)
 		for (int i = 0; i < b.frames; ++i)
-			out.picture(framePath(b.folder, i + 1), blastFrame(b, static_cast<float>(i) / (b.frames - 1)), Store::Alpha);
+			out.picture(
+				framePath(b.folder, i + 1), blastFrame(b, static_cast<float>(i) / (b.frames - 1)), Store::Alpha);
 }
 
 // A soft grey puff that swells and thins out.
-void makeSmoke(Output& out) {
+void makeSmoke(Output& out)
+{
 	const struct {
 		const char* folder;
 		int frames;
@@ -121,7 +130,8 @@ void makeSmoke(Output& out) {
 				float dx = x + 0.5f - 12, dy = y + 0.5f - 12;
 				float n = fractalNoise(dx / 5 + t, dy / 5 - t * 0.5f, seed, 3);
 				float d = std::hypot(dx, dy) / (radius * (0.8f + 0.4f * n));
-				if (d >= 1) return;
+				if (d >= 1)
+					return;
 				float a = (1 - d * d) * (1.0f - 0.8f * t) * (0.75f + 0.35f * n);
 				float g = s.grey * (0.8f + 0.35f * n);
 				p = Rgba{g, g, g * 1.02f, 255 * std::clamp(a, 0.0f, 1.0f)};
@@ -133,7 +143,8 @@ void makeSmoke(Output& out) {
 
 // The booster flame, 12 x 20, upright: the bright base at the bottom (at the
 // nozzle), the tip fading upward. It flares up and dies over its frames.
-void makeBoost(Output& out) {
+void makeBoost(Output& out)
+{
 	for (int i = 0; i < 9; ++i) {
 		float t = i / 8.0f;
 		float len = 19 * (t < 0.3f ? 0.55f + 1.5f * t : 1.0f - 0.6f * (t - 0.3f) / 0.7f);
@@ -141,14 +152,17 @@ void makeBoost(Output& out) {
 		Canvas c(12, 20);
 		c.each([&](int x, int y, Rgba& p) {
 			float fx = x + 0.5f - 6, fy = 20 - (y + 0.5f);
-			if (fy > len) return;
+			if (fy > len)
+				return;
 			float u = fy / len;
 			float width = 5.5f * (1 - u * 0.85f) * (0.9f + 0.1f * std::sin(fy * 1.3f + i));
 			float across = std::fabs(fx) / width;
-			if (across >= 1) return;
+			if (across >= 1)
+				return;
 			float core = (1 - across) * (1 - u);
 			Rgba col = mix(rgba(255, 120, 30), rgba(255, 250, 210), std::clamp(core * 1.6f, 0.0f, 1.0f));
-			if (u > 0.6f) col = mix(col, rgba(255, 60, 20), (u - 0.6f) / 0.4f);
+			if (u > 0.6f)
+				col = mix(col, rgba(255, 60, 20), (u - 0.6f) / 0.4f);
 			p = Rgba{col.r, col.g, col.b, 255 * std::clamp((1 - across) * 1.5f * (1 - u * u) * strength, 0.0f, 1.0f)};
 		});
 		out.picture(framePath("boost1", i + 1), c, Store::Alpha);
@@ -156,7 +170,8 @@ void makeBoost(Output& out) {
 }
 
 // Heat shimmer: a pulsing orange haze.
-void makeHeat(Output& out) {
+void makeHeat(Output& out)
+{
 	for (int i = 0; i < 8; ++i) {
 		float t = i / 8.0f;
 		Canvas c(32, 32);
@@ -164,7 +179,8 @@ void makeHeat(Output& out) {
 			float dx = x + 0.5f - 16, dy = y + 0.5f - 16;
 			float n = fractalNoise(dx / 6, dy / 6 + t * 4, 77, 3, 0);
 			float d = std::hypot(dx, dy) / (12 + 3 * std::sin(t * 6.2831853f));
-			if (d >= 1) return;
+			if (d >= 1)
+				return;
 			p = Rgba{255, 110 + 100 * n, 30, 180 * (1 - d) * (0.5f + 0.5f * n)};
 		});
 		out.picture(framePath("heat", i + 1), c, Store::Alpha);
@@ -173,11 +189,12 @@ void makeHeat(Output& out) {
 
 // Three frames of a small escort ship on black (no alpha), its running
 // lights blinking.
-void makeWingmen(Output& out) {
+void makeWingmen(Output& out)
+{
 	for (int i = 0; i < 3; ++i) {
 		Canvas c(24, 24, rgba(0, 0, 0));
-		auto body = sdf::Polygon({{22, 12}, {15, 9}, {9, 3}, {5, 3}, {7, 10}, {3, 11}, {3, 13}, {7, 14}, {5, 21},
-				{9, 21}, {15, 15}});
+		auto body = sdf::Polygon(
+			{{22, 12}, {15, 9}, {9, 3}, {5, 3}, {7, 10}, {3, 11}, {3, 13}, {7, 14}, {5, 21}, {9, 21}, {15, 15}});
 		c.fill([&](float x, float y) { return body(x, y) - 0.8f; }, rgba(40, 44, 52));
 		c.paint(body, [](float, float y) { return shade(rgba(150, 160, 175), 0.8f + 0.4f * (1 - y / 24)); });
 		c.fill(sdf::ellipse(16, 12, 3, 1.6f), rgba(120, 220, 255));
@@ -191,7 +208,8 @@ void makeWingmen(Output& out) {
 
 } // namespace
 
-void makeEffects(Output& out) {
+void makeEffects(Output& out)
+{
 	makeBlasts(out);
 	makeSmoke(out);
 	makeBoost(out);

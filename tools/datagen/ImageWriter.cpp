@@ -7,9 +7,11 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
-void makeParentDirs(const std::string& path) {
+void makeParentDirs(const std::string& path)
+{
 	for (size_t i = 1; i < path.size(); ++i)
-		if (path[i] == '/') mkdir(path.substr(0, i).c_str(), 0755);
+		if (path[i] == '/')
+			mkdir(path.substr(0, i).c_str(), 0755);
 }
 
 namespace {
@@ -19,19 +21,25 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-File openForWrite(const std::string& path) {
+File openForWrite(const std::string& path)
+{
 	makeParentDirs(path);
 	File f(fopen(path.c_str(), "wb"));
-	if (!f) throw std::runtime_error("cannot write " + path);
+	if (!f)
+		throw std::runtime_error("cannot write " + path);
 	return f;
 }
 
-void pngError(png_structp, png_const_charp message) { throw std::runtime_error(std::string("libpng: ") + message); }
+void pngError(png_structp, png_const_charp message)
+{
+	throw std::runtime_error(std::string("libpng: ") + message);
+}
 void pngWarning(png_structp, png_const_charp) {}
 
 } // namespace
 
-void writePng(const std::string& path, const PixelBuffer& p) {
+void writePng(const std::string& path, const PixelBuffer& p)
+{
 	File f = openForWrite(path);
 	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
 	png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -44,7 +52,7 @@ void writePng(const std::string& path, const PixelBuffer& p) {
 		png_set_compression_level(png, 6);
 		png_set_filter(png, 0, PNG_ALL_FILTERS);
 		png_set_IHDR(png, info, p.w, p.h, 8, p.channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
-				PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+			PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
 		png_write_info(png, info);
 		for (int y = 0; y < p.h; ++y)
 			png_write_row(png, p.data.data() + static_cast<size_t>(y) * p.w * p.channels);
@@ -56,13 +64,15 @@ void writePng(const std::string& path, const PixelBuffer& p) {
 	png_destroy_write_struct(&png, &info);
 }
 
-void writeBmp24(const std::string& path, const PixelBuffer& p) {
+void writeBmp24(const std::string& path, const PixelBuffer& p)
+{
 	File f = openForWrite(path);
 	int rowBytes = (p.w * 3 + 3) & ~3;
 	uint32_t imageBytes = static_cast<uint32_t>(rowBytes) * p.h;
 	std::vector<uint8_t> head(54, 0);
 	auto put32 = [&](size_t at, uint32_t v) {
-		for (int i = 0; i < 4; ++i) head[at + i] = static_cast<uint8_t>(v >> (8 * i));
+		for (int i = 0; i < 4; ++i)
+			head[at + i] = static_cast<uint8_t>(v >> (8 * i));
 	};
 	head[0] = 'B';
 	head[1] = 'M';
@@ -87,10 +97,12 @@ void writeBmp24(const std::string& path, const PixelBuffer& p) {
 		}
 		fwrite(row.data(), 1, row.size(), f.get());
 	}
-	if (ferror(f.get())) throw std::runtime_error("cannot write " + path);
+	if (ferror(f.get()))
+		throw std::runtime_error("cannot write " + path);
 }
 
-void writeJpeg(const std::string& path, const PixelBuffer& p, int quality) {
+void writeJpeg(const std::string& path, const PixelBuffer& p, int quality)
+{
 	File f = openForWrite(path);
 	jpeg_compress_struct c;
 	jpeg_error_mgr err;
@@ -104,13 +116,15 @@ void writeJpeg(const std::string& path, const PixelBuffer& p, int quality) {
 	jpeg_set_defaults(&c);
 	jpeg_set_quality(&c, quality, TRUE);
 	// Full-resolution colour: no chroma subsampling, so edges stay clean.
-	for (int i = 0; i < c.num_components; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
+	for (int i = 0; i < c.num_components; ++i)
+		c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
 	jpeg_start_compress(&c, TRUE);
 	std::vector<uint8_t> row(static_cast<size_t>(p.w) * 3);
 	while (c.next_scanline < c.image_height) {
 		const uint8_t* s = p.data.data() + static_cast<size_t>(c.next_scanline) * p.w * p.channels;
 		for (int x = 0; x < p.w; ++x)
-			for (int k = 0; k < 3; ++k) row[x * 3 + k] = s[x * p.channels + k];
+			for (int k = 0; k < 3; ++k)
+				row[x * 3 + k] = s[x * p.channels + k];
 		JSAMPROW rows[1] = {row.data()};
 		jpeg_write_scanlines(&c, rows, 1);
 	}

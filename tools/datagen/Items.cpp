@@ -12,7 +12,8 @@ namespace {
 const Rgba magenta = rgba(255, 0, 255);
 
 // A lumpy rock: a noisy disc lit from the top-left, with craters.
-Canvas rock(int size, uint32_t seed, const Rgba& tone) {
+Canvas rock(int size, uint32_t seed, const Rgba& tone)
+{
 	Canvas c(size, size);
 	float half = size / 2.0f, r = half - 1.5f;
 	auto outline = [=](float x, float y) {
@@ -30,15 +31,18 @@ Canvas rock(int size, uint32_t seed, const Rgba& tone) {
 	});
 	Random rnd(seed);
 	for (int i = 0; i < 3 + size / 24; ++i) {
-		float cx = half + rnd.range(-0.5f, 0.5f) * r, cy = half + rnd.range(-0.5f, 0.5f) * r, cr = rnd.range(0.05f, 0.11f) * size;
-		if (outline(cx, cy) > -cr) continue;
+		float cx = half + rnd.range(-0.5f, 0.5f) * r, cy = half + rnd.range(-0.5f, 0.5f) * r,
+			  cr = rnd.range(0.05f, 0.11f) * size;
+		if (outline(cx, cy) > -cr)
+			continue;
 		c.fill(sdf::circle(cx, cy, cr), rgba(0, 0, 0, 45));
 		c.fill(sdf::circle(cx + cr * 0.2f, cy + cr * 0.2f, cr * 0.75f), rgba(tone.r, tone.g, tone.b, 60));
 	}
 	return c;
 }
 
-void makeRocksAndBall(Output& out) {
+void makeRocksAndBall(Output& out)
+{
 	out.picture("pics/Asteroid1.png", rock(48, 11, rgba(140, 120, 100)), Store::Alpha);
 	out.picture("pics/Asteroid2.png", rock(64, 23, rgba(120, 115, 110)), Store::Alpha);
 
@@ -65,7 +69,8 @@ void makeRocksAndBall(Output& out) {
 
 // The escape pod: 20 x 14 on black (its colour key), the hull band in
 // magenta takes the team colour.
-void makePod(Output& out) {
+void makePod(Output& out)
+{
 	Canvas c(20, 14, rgba(0, 0, 0));
 	auto hull = sdf::ellipse(10, 7, 8.5f, 5.5f);
 	c.paint(hull, [](float, float y) { return shade(rgba(170, 175, 185), 0.75f + 0.5f * (1 - y / 14)); });
@@ -88,7 +93,8 @@ void makePod(Output& out) {
 // Power-up badges: a glossy disc in the kind's colour with a white symbol.
 using Symbol = std::function<void(Canvas&)>;
 
-void badge(Output& out, const std::string& name, const Rgba& colour, const Symbol& symbol) {
+void badge(Output& out, const std::string& name, const Rgba& colour, const Symbol& symbol)
+{
 	Canvas c(32, 32);
 	c.fill(sdf::circle(16, 16, 15), rgba(20, 20, 28, 230));
 	c.paint(sdf::circle(16, 16, 13.8f), [&](float x, float y) {
@@ -101,9 +107,11 @@ void badge(Output& out, const std::string& name, const Rgba& colour, const Symbo
 	// A dark halo round the symbol keeps it readable on bright colours.
 	Canvas halo(32, 32);
 	s.each([&](int x, int y, Rgba& p) {
-		if (p.a <= 0) return;
+		if (p.a <= 0)
+			return;
 		for (int dy = -1; dy <= 1; ++dy)
-			for (int dx = -1; dx <= 1; ++dx) halo.blend(x + dx, y + dy, rgba(25, 20, 30, p.a * 0.6f), 1);
+			for (int dx = -1; dx <= 1; ++dx)
+				halo.blend(x + dx, y + dy, rgba(25, 20, 30, p.a * 0.6f), 1);
 	});
 	c.draw(halo, 0, 0);
 	c.draw(s, 0, 0);
@@ -113,7 +121,8 @@ void badge(Output& out, const std::string& name, const Rgba& colour, const Symbo
 
 const Rgba white = rgba(255, 255, 255);
 
-void makePowerups(Output& out) {
+void makePowerups(Output& out)
+{
 	badge(out, "ppower", rgba(230, 40, 30), [](Canvas& s) {
 		// A burst: eight-pointed star.
 		std::vector<Vec> pts;
@@ -128,7 +137,8 @@ void makePowerups(Output& out) {
 		s.fill(sdf::Polygon({{16, 9}, {21, 11}, {20.5f, 16.5f}, {16, 22.5f}}), rgba(200, 170, 230));
 	});
 	badge(out, "pspeed", rgba(245, 130, 20), [](Canvas& s) {
-		for (float x : {8.0f, 16.0f}) s.fill(sdf::Polygon({{x, 8}, {x + 4, 8}, {x + 10, 16}, {x + 4, 24}, {x, 24}, {x + 6, 16}}), white);
+		for (float x : {8.0f, 16.0f})
+			s.fill(sdf::Polygon({{x, 8}, {x + 4, 8}, {x + 10, 16}, {x + 4, 24}, {x, 24}, {x + 6, 16}}), white);
 	});
 	badge(out, "prange", rgba(240, 120, 230), [](Canvas& s) {
 		s.fill(sdf::ring(16, 16, 7.5f, 1.4f), white);
@@ -161,16 +171,19 @@ void makePowerups(Output& out) {
 	badge(out, "pdash", rgba(215, 220, 230), [](Canvas& s) {
 		Rgba ink = rgba(40, 50, 80);
 		s.fill(sdf::Polygon({{26, 16}, {17, 8}, {17, 13}, {10, 13}, {10, 19}, {17, 19}, {17, 24}}), ink);
-		for (float y : {11.0f, 16.0f, 21.0f}) s.fill(sdf::segment(Vec{4, y}, Vec{8, y}, 0.9f), ink);
+		for (float y : {11.0f, 16.0f, 21.0f})
+			s.fill(sdf::segment(Vec{4, y}, Vec{8, y}, 0.9f), ink);
 	});
 	badge(out, "plaunch", rgba(160, 165, 175), [](Canvas& s) {
 		s.fill(sdf::Polygon({{26, 16}, {22, 13}, {9, 13}, {6, 10}, {6, 22}, {9, 19}, {22, 19}}), white);
 		s.fill(sdf::box(10, 14.5f, 20, 17.5f), rgba(220, 60, 50));
 	});
-	badge(out, "pcredits", rgba(240, 205, 30), [](Canvas& s) { s.textCentred("$", "DejaVuSans-Bold.ttf", 22, 16, 2, white); });
+	badge(out, "pcredits", rgba(240, 205, 30),
+		[](Canvas& s) { s.textCentred("$", "DejaVuSans-Bold.ttf", 22, 16, 2, white); });
 }
 
-void makeMarkers(Output& out) {
+void makeMarkers(Output& out)
+{
 	Canvas shield(56, 56);
 	shield.paint(sdf::circle(28, 28, 27), [](float x, float y) {
 		float d = std::hypot(x - 28, y - 28) / 27;
@@ -210,18 +223,18 @@ struct Shot {
 	Rgba colour;
 };
 
-Canvas shot(const Shot& s) {
+Canvas shot(const Shot& s)
+{
 	Canvas c(s.w, s.h, rgba(0, 0, 0));
 	float cx = s.w / 2.0f, cy = s.h / 2.0f;
 	switch (s.look) {
 	case Look::Tracer:
-		c.paint(sdf::ellipse(cx, cy, cx - 0.3f, std::max(0.6f, cy - 0.4f)), [&](float x, float) {
-			return mix(shade(s.colour, 0.6f), shade(s.colour, 1.6f), x / s.w);
-		});
+		c.paint(sdf::ellipse(cx, cy, cx - 0.3f, std::max(0.6f, cy - 0.4f)),
+			[&](float x, float) { return mix(shade(s.colour, 0.6f), shade(s.colour, 1.6f), x / s.w); });
 		break;
 	case Look::Slug:
 		c.paint(sdf::box(0.5f, 0.5f, s.w - 0.5f, s.h - 0.5f, cy - 0.5f),
-				[&](float, float y) { return shade(s.colour, 1.4f - std::fabs(y - cy) / cy * 0.7f); });
+			[&](float, float y) { return shade(s.colour, 1.4f - std::fabs(y - cy) / cy * 0.7f); });
 		break;
 	case Look::Orb:
 	case Look::Bomb:
@@ -242,23 +255,26 @@ Canvas shot(const Shot& s) {
 		break;
 	case Look::Missile:
 		c.fill(sdf::Polygon({{s.w - 0.3f, cy}, {s.w * 0.7f, cy - s.h * 0.22f}, {s.w * 0.25f, cy - s.h * 0.22f},
-				{s.w * 0.25f, cy + s.h * 0.22f}, {s.w * 0.7f, cy + s.h * 0.22f}}), shade(s.colour, 1.2f));
+				   {s.w * 0.25f, cy + s.h * 0.22f}, {s.w * 0.7f, cy + s.h * 0.22f}}),
+			shade(s.colour, 1.2f));
 		c.fill(sdf::Polygon({{s.w * 0.4f, cy}, {s.w * 0.15f, 0.3f}, {s.w * 0.05f, 0.3f}, {s.w * 0.12f, cy},
-				{s.w * 0.05f, s.h - 0.3f}, {s.w * 0.15f, s.h - 0.3f}}), shade(s.colour, 0.8f));
+				   {s.w * 0.05f, s.h - 0.3f}, {s.w * 0.15f, s.h - 0.3f}}),
+			shade(s.colour, 0.8f));
 		c.fill(sdf::ellipse(s.w * 0.08f, cy, s.w * 0.1f, s.h * 0.18f), rgba(255, 200, 80));
 		break;
 	case Look::Wave:
-		c.paint(sdf::ring(0, cy, s.w - 1.5f, 1.3f), [&](float, float y) {
-			return shade(s.colour, 1.5f - std::fabs(y - cy) / cy * 0.6f);
-		});
+		c.paint(sdf::ring(0, cy, s.w - 1.5f, 1.3f),
+			[&](float, float y) { return shade(s.colour, 1.5f - std::fabs(y - cy) / cy * 0.6f); });
 		break;
 	}
 	return c;
 }
 
-void makeProjectiles(Output& out) {
+void makeProjectiles(Output& out)
+{
 	const Rgba gold = rgba(255, 215, 90), grey = rgba(170, 170, 180), cyan = rgba(90, 220, 255),
-		 green = rgba(90, 255, 120), red = rgba(255, 90, 70), blue = rgba(80, 130, 255), violet = rgba(210, 120, 255);
+			   green = rgba(90, 255, 120), red = rgba(255, 90, 70), blue = rgba(80, 130, 255),
+			   violet = rgba(210, 120, 255);
 	const Shot shots[] = {
 		{"ShellCannonProj", 8, 4, Look::Tracer, gold},
 		{"DroneCannonProj", 6, 4, Look::Tracer, rgba(255, 160, 90)},
@@ -287,17 +303,19 @@ void makeProjectiles(Output& out) {
 		{"HomingPlasmaProj", 12, 12, Look::Orb, violet},
 		{"RemoteBombPackProj", 12, 12, Look::Bomb, rgba(150, 160, 150)},
 	};
-	for (const Shot& s : shots) out.picture(std::string("pics/projectiles/") + s.name + ".png", shot(s), Store::KeyedBlack);
-	out.picture("pics/projectiles/rmp.png", shot({"rmp", 10, 4, Look::Missile, rgba(200, 200, 120)}), Store::KeyedBlack);
+	for (const Shot& s : shots)
+		out.picture(std::string("pics/projectiles/") + s.name + ".png", shot(s), Store::KeyedBlack);
+	out.picture(
+		"pics/projectiles/rmp.png", shot({"rmp", 10, 4, Look::Missile, rgba(200, 200, 120)}), Store::KeyedBlack);
 }
 
 // The weapon direction editor's turret and barrel, and the check mark.
-void makeEditorParts(Output& out) {
+void makeEditorParts(Output& out)
+{
 	Canvas turret(32, 32);
 	turret.fill(sdf::circle(16, 16, 14), rgba(30, 32, 40));
-	turret.paint(sdf::circle(16, 16, 13), [](float x, float y) {
-		return shade(rgba(130, 135, 150), 1.3f - std::hypot(x - 12, y - 12) / 25);
-	});
+	turret.paint(sdf::circle(16, 16, 13),
+		[](float x, float y) { return shade(rgba(130, 135, 150), 1.3f - std::hypot(x - 12, y - 12) / 25); });
 	out.picture("pics/weapTurret.png", turret, Store::Alpha);
 
 	// The barrel runs from the centre to the right edge, so turning the
@@ -305,12 +323,13 @@ void makeEditorParts(Output& out) {
 	Canvas barrel(48, 10);
 	barrel.fill(sdf::box(22, 1.5f, 47.5f, 8.5f, 1.5f), rgba(30, 32, 40));
 	barrel.paint(sdf::box(23, 2.5f, 46.5f, 7.5f, 1),
-			[](float, float y) { return shade(rgba(170, 175, 190), 1.3f - std::fabs(y - 5) / 4); });
+		[](float, float y) { return shade(rgba(170, 175, 190), 1.3f - std::fabs(y - 5) / 4); });
 	out.picture("pics/weapBarrel.png", barrel, Store::Alpha);
 
 	Canvas check(16, 16);
 	auto tick = [](float x, float y) {
-		return std::min(sdf::segment({2.5f, 8.5f}, {6.5f, 12.5f}, 1.6f)(x, y), sdf::segment({6.5f, 12.5f}, {13.5f, 3}, 1.6f)(x, y));
+		return std::min(
+			sdf::segment({2.5f, 8.5f}, {6.5f, 12.5f}, 1.6f)(x, y), sdf::segment({6.5f, 12.5f}, {13.5f, 3}, 1.6f)(x, y));
 	};
 	check.fill([&](float x, float y) { return tick(x, y) - 0.8f; }, rgba(10, 40, 10));
 	check.fill(tick, rgba(90, 240, 90));
@@ -319,7 +338,8 @@ void makeEditorParts(Output& out) {
 
 } // namespace
 
-void makeItems(Output& out) {
+void makeItems(Output& out)
+{
 	makeRocksAndBall(out);
 	makePod(out);
 	makePowerups(out);

@@ -19,7 +19,10 @@ namespace {
 
 constexpr float pi2 = 6.2831853f;
 
-float noteHz(int midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
+float noteHz(int midi)
+{
+	return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f);
+}
 
 // A loop being composed: `beats` beats at `bpm`.
 class Track {
@@ -30,44 +33,53 @@ public:
 
 	// Adds f(t) for `seconds` starting at beat `at`, wrapping round the loop.
 	template <class F>
-	void add(float at, float seconds, F f) {
+	void add(float at, float seconds, F f)
+	{
 		size_t start = static_cast<size_t>(at * beat * sampleRate), n = static_cast<size_t>(seconds * sampleRate);
-		for (size_t i = 0; i < n; ++i) s[(start + i) % s.size()] += f(static_cast<float>(i) / sampleRate);
+		for (size_t i = 0; i < n; ++i)
+			s[(start + i) % s.size()] += f(static_cast<float>(i) / sampleRate);
 	}
 
-	void pad(float at, float beats, std::initializer_list<int> notes, float gain) {
+	void pad(float at, float beats, std::initializer_list<int> notes, float gain)
+	{
 		float len = beats * beat + 0.6f;
 		for (int m : notes) {
 			float f = noteHz(m);
 			add(at, len, [=](float t) {
 				float env = std::min(1.0f, t / 0.25f) * std::min(1.0f, (len - t) / 0.6f);
-				float v = std::sin(pi2 * f * t) + 0.3f * std::sin(pi2 * f * 2.003f * t) + 0.2f * std::sin(pi2 * f * 0.998f * t);
+				float v = std::sin(pi2 * f * t) + 0.3f * std::sin(pi2 * f * 2.003f * t) +
+					0.2f * std::sin(pi2 * f * 0.998f * t);
 				return gain * env * v * (0.8f + 0.2f * std::sin(pi2 * 0.5f * t));
 			});
 		}
 	}
-	void bass(float at, float beats, int note, float gain) {
+	void bass(float at, float beats, int note, float gain)
+	{
 		float f = noteHz(note), len = beats * beat;
 		add(at, len, [=](float t) {
 			float v = 0;
-			for (int k = 1; k <= 5; ++k) v += std::sin(pi2 * f * k * t) / (k * k * 0.7f + 0.3f);
+			for (int k = 1; k <= 5; ++k)
+				v += std::sin(pi2 * f * k * t) / (k * k * 0.7f + 0.3f);
 			return gain * v * std::exp(-t * 3) * std::min(1.0f, t * 300) * std::min(1.0f, (len - t) * 200);
 		});
 	}
-	void pluck(float at, int note, float gain, float ring = 0.35f) {
+	void pluck(float at, int note, float gain, float ring = 0.35f)
+	{
 		float f = noteHz(note);
 		add(at, ring * 4, [=](float t) {
 			float v = std::sin(pi2 * f * t) + 0.35f * std::sin(pi2 * 2 * f * t) * std::exp(-t * 8);
 			return gain * v * std::exp(-t / ring) * std::min(1.0f, t * 500);
 		});
 	}
-	void kick(float at, float gain) {
+	void kick(float at, float gain)
+	{
 		add(at, 0.3f, [=](float t) {
 			float phase = pi2 * (45 * t + 80 * (1 - std::exp(-t * 30)) / 30);
 			return gain * std::sin(phase) * std::exp(-t * 12);
 		});
 	}
-	void hat(float at, float gain, uint64_t seed) {
+	void hat(float at, float gain, uint64_t seed)
+	{
 		Random rnd(seed);
 		float last = 0;
 		add(at, 0.06f, [=](float t) mutable {
@@ -76,14 +88,16 @@ public:
 			return gain * 0.5f * hp * std::exp(-t * 70);
 		});
 	}
-	void snare(float at, float gain, uint64_t seed) {
+	void snare(float at, float gain, uint64_t seed)
+	{
 		Random rnd(seed);
 		add(at, 0.2f, [=](float t) mutable {
 			return gain * (rnd.range(-1, 1) * 0.7f + 0.4f * std::sin(pi2 * 190 * t)) * std::exp(-t * 22);
 		});
 	}
 
-	Samples finish() {
+	Samples finish()
+	{
 		normalise(s, 0.8f);
 		fadeEnds(s, 0.03f, 0.25f);
 		return s;
@@ -98,31 +112,37 @@ private:
 const int themeRoots[] = {57, 53, 48, 55};
 const int themeChords[][3] = {{69, 72, 76}, {65, 69, 72}, {67, 72, 76}, {67, 71, 74}};
 
-Samples theme() {
+Samples theme()
+{
 	Track tr(128, 32);
 	for (int bar = 0; bar < 8; ++bar) {
 		int c = bar % 4;
 		float b0 = bar * 4.0f;
 		tr.pad(b0, 4, {themeChords[c][0] - 12, themeChords[c][1] - 12, themeChords[c][2] - 12}, 0.05f);
-		for (int e = 0; e < 8; ++e) tr.bass(b0 + e * 0.5f, 0.45f, themeRoots[c] - 12 + (e % 4 == 3 ? 12 : 0), 0.22f);
+		for (int e = 0; e < 8; ++e)
+			tr.bass(b0 + e * 0.5f, 0.45f, themeRoots[c] - 12 + (e % 4 == 3 ? 12 : 0), 0.22f);
 		for (int e = 0; e < 8; ++e) {
-			if (bar == 7 && e >= 6) break;
+			if (bar == 7 && e >= 6)
+				break;
 			int note = themeChords[c][e % 3] + (e >= 4 ? 12 : 0);
 			tr.pluck(b0 + e * 0.5f, note, 0.12f, 0.18f);
 		}
 		for (int q = 0; q < 4; ++q) {
 			tr.kick(b0 + q, 0.6f);
-			if (q % 2) tr.snare(b0 + q, 0.25f, 100 + bar * 4 + q);
+			if (q % 2)
+				tr.snare(b0 + q, 0.25f, 100 + bar * 4 + q);
 			tr.hat(b0 + q + 0.5f, 0.3f, 200 + bar * 4 + q);
 		}
 	}
 	// A lead line over the second half.
 	const int lead[] = {76, 74, 72, 71, 72, 74, 76, 79, 77, 76, 74, 72, 74, 72, 71, 69};
-	for (int i = 0; i < 16; ++i) tr.pluck(16 + i, lead[i], 0.16f, 0.5f);
+	for (int i = 0; i < 16; ++i)
+		tr.pluck(16 + i, lead[i], 0.16f, 0.5f);
 	return tr.finish();
 }
 
-Samples dialogs() {
+Samples dialogs()
+{
 	Track tr(80, 16);
 	const int chords[][3] = {{62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {57, 61, 64}};
 	const int bells[] = {74, 77, 76, 72, 70, 74, 72, 69, 72, 76, 74, 67, 69, 73, 76, 0};
@@ -130,34 +150,42 @@ Samples dialogs() {
 		tr.pad(bar * 4.0f, 4, {chords[bar][0], chords[bar][1], chords[bar][2]}, 0.07f);
 		tr.bass(bar * 4.0f, 3.5f, chords[bar][0] - 24, 0.12f);
 	}
-	for (int i = 0; i < 15; ++i) tr.pluck(i, bells[i], 0.1f, 0.6f);
+	for (int i = 0; i < 15; ++i)
+		tr.pluck(i, bells[i], 0.1f, 0.6f);
 	return tr.finish();
 }
 
-Samples results() {
+Samples results()
+{
 	Track tr(100, 24);
 	const int roots[] = {48, 53, 55, 48, 53, 55};
 	const int chords[][3] = {{64, 67, 72}, {65, 69, 72}, {67, 71, 74}, {64, 67, 72}, {65, 69, 72}, {67, 71, 74}};
 	for (int bar = 0; bar < 6; ++bar) {
 		float b0 = bar * 4.0f;
 		tr.pad(b0, 4, {chords[bar][0], chords[bar][1], chords[bar][2]}, 0.05f);
-		for (int q = 0; q < 4; ++q) tr.bass(b0 + q, 0.9f, roots[bar] - 12, 0.15f);
+		for (int q = 0; q < 4; ++q)
+			tr.bass(b0 + q, 0.9f, roots[bar] - 12, 0.15f);
 		for (int e = 0; e < 8; ++e)
-			if (!(bar == 5 && e >= 6)) tr.pluck(b0 + e * 0.5f, chords[bar][(e * 2) % 3] + 12, 0.08f, 0.25f);
-		for (int q = 0; q < 4; q += 2) tr.kick(b0 + q, 0.35f);
+			if (!(bar == 5 && e >= 6))
+				tr.pluck(b0 + e * 0.5f, chords[bar][(e * 2) % 3] + 12, 0.08f, 0.25f);
+		for (int q = 0; q < 4; q += 2)
+			tr.kick(b0 + q, 0.35f);
 	}
 	return tr.finish();
 }
 
-std::vector<char> readFile(const std::string& path) {
+std::vector<char> readFile(const std::string& path)
+{
 	std::ifstream in(path, std::ios::binary);
-	if (!in) throw std::runtime_error("cannot read " + path);
+	if (!in)
+		throw std::runtime_error("cannot read " + path);
 	return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 } // namespace
 
-void makeMusic(Output& out, const std::string& workDir) {
+void makeMusic(Output& out, const std::string& workDir)
+{
 	const struct {
 		const char* path;
 		Samples (*make)();
@@ -173,7 +201,8 @@ void makeMusic(Output& out, const std::string& workDir) {
 		std::vector<char> pcm = wavFile(t.make());
 		std::ofstream(wav, std::ios::binary).write(pcm.data(), static_cast<std::streamsize>(pcm.size()));
 		std::string cmd = "lame --quiet --cbr -b 128 -t -m m --noreplaygain '" + wav + "' '" + mp3 + "'";
-		if (std::system(cmd.c_str()) != 0) throw std::runtime_error("lame failed: " + cmd);
+		if (std::system(cmd.c_str()) != 0)
+			throw std::runtime_error("lame failed: " + cmd);
 		out.bytes(t.path, readFile(mp3));
 	}
 }

@@ -9,7 +9,8 @@
 class Random {
 public:
 	explicit Random(uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) { next(); }
-	uint64_t next() {
+	uint64_t next()
+	{
 		s ^= s >> 12;
 		s ^= s << 25;
 		s ^= s >> 27;

@@ -10,13 +10,18 @@
 
 namespace {
 
-uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
+uint8_t byte(float v)
+{
+	return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+}
 
-bool endsWith(const std::string& s, const std::string& end) {
+bool endsWith(const std::string& s, const std::string& end)
+{
 	return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-PixelBuffer toPixels(const Canvas& c, Store store) {
+PixelBuffer toPixels(const Canvas& c, Store store)
+{
 	PixelBuffer p;
 	p.w = c.width();
 	p.h = c.height();
@@ -44,7 +49,8 @@ PixelBuffer toPixels(const Canvas& c, Store store) {
 				bool ink = a >= 96;
 				float r = ink ? q.r : 0, g = ink ? q.g : 0, b = ink ? q.b : 0;
 				float m = std::max({r, g, b});
-				if (ink && m < 8) r = g = b = 8;
+				if (ink && m < 8)
+					r = g = b = 8;
 				*d++ = byte(r);
 				*d++ = byte(g);
 				*d++ = byte(b);
@@ -55,7 +61,8 @@ PixelBuffer toPixels(const Canvas& c, Store store) {
 
 } // namespace
 
-void Output::picture(const std::string& path, const Canvas& c, Store store) {
+void Output::picture(const std::string& path, const Canvas& c, Store store)
+{
 	std::string to = full(path);
 	if (endsWith(path, ".png"))
 		writePng(to, toPixels(c, store));
@@ -68,31 +75,39 @@ void Output::picture(const std::string& path, const Canvas& c, Store store) {
 	written.insert(path);
 }
 
-void Output::bytes(const std::string& path, const std::vector<char>& data) {
+void Output::bytes(const std::string& path, const std::vector<char>& data)
+{
 	std::string to = full(path);
 	makeParentDirs(to);
 	std::ofstream f(to, std::ios::binary);
 	f.write(data.data(), static_cast<std::streamsize>(data.size()));
-	if (!f) throw std::runtime_error("cannot write " + to);
+	if (!f)
+		throw std::runtime_error("cannot write " + to);
 	written.insert(path);
 }
 
-void Output::copy(const std::string& path, const std::string& from) {
+void Output::copy(const std::string& path, const std::string& from)
+{
 	std::ifstream in(from, std::ios::binary);
-	if (!in) throw std::runtime_error("cannot read " + from);
+	if (!in)
+		throw std::runtime_error("cannot read " + from);
 	std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 	bytes(path, data);
 }
 
-bool Output::has(const std::string& path) const {
+bool Output::has(const std::string& path) const
+{
 	return written.count(path) > 0;
 }
 
-void Output::replaceManifest(const std::string& manifest) {
+void Output::replaceManifest(const std::string& manifest)
+{
 	std::ifstream old(full(manifest));
 	for (std::string line; std::getline(old, line);)
-		if (!line.empty() && !has(line) && line.find("..") == std::string::npos) std::remove(full(line).c_str());
+		if (!line.empty() && !has(line) && line.find("..") == std::string::npos)
+			std::remove(full(line).c_str());
 	std::string list;
-	for (const std::string& f : written) list += f + "\n";
+	for (const std::string& f : written)
+		list += f + "\n";
 	std::ofstream(full(manifest), std::ios::binary) << list;
 }

@@ -9,8 +9,8 @@
 
 // How a picture is stored.
 enum class Store {
-	Alpha,      // RGBA PNG; fully transparent pixels written as (0, 0, 0, 0)
-	Opaque,     // RGB PNG, or BMP / JPEG by the file's extension, flattened over black
+	Alpha, // RGBA PNG; fully transparent pixels written as (0, 0, 0, 0)
+	Opaque, // RGB PNG, or BMP / JPEG by the file's extension, flattened over black
 	KeyedBlack, // RGB PNG on pure black; ink kept at (8, 8, 8) or brighter
 };
 

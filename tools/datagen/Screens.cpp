@@ -15,7 +15,8 @@ const char* const sans = "DejaVuSans.ttf";
 const char* const condensed = "DejaVuSansCondensed-Bold.ttf";
 const Rgba gold = rgba(255, 210, 110), paleText = rgba(225, 230, 240), dimText = rgba(160, 170, 190);
 
-void makeSplashes(Output& out) {
+void makeSplashes(Output& out)
+{
 	SpaceLook look;
 	look.nebulaA = rgba(110, 40, 60);
 	Canvas splash = space(800, 480, 101, look);
@@ -38,7 +39,8 @@ void makeSplashes(Output& out) {
 	sponsor.textCentred("Built with free software", bold, 26, 400, 150, gold);
 	const char* lines[] = {"SDL 1.2  ·  SDL_image  ·  SDL_ttf  ·  SDL_mixer", "SDL_gfx  ·  libpng  ·  TinyXML",
 		"DejaVu fonts", "Pictures, sounds and music made by the Brantora team"};
-	for (int i = 0; i < 4; ++i) sponsor.textCentred(lines[i], sans, 18, 400, 205 + 34 * i, paleText);
+	for (int i = 0; i < 4; ++i)
+		sponsor.textCentred(lines[i], sans, 18, 400, 205 + 34 * i, paleText);
 	out.picture("pics/sponsor_800.png", sponsor, Store::Opaque);
 
 	out.picture("pics/Menu/Logo_Splash_Screen.png", emblem(480, 280, true), Store::Alpha);
@@ -46,17 +48,18 @@ void makeSplashes(Output& out) {
 }
 
 // A key cap: a rounded key with its label, lit in `tint` when it is bound.
-void keyCap(Canvas& c, float x, float y, float w, float h, const std::string& label, const Rgba* tint) {
+void keyCap(Canvas& c, float x, float y, float w, float h, const std::string& label, const Rgba* tint)
+{
 	Rgba face = tint ? *tint : rgba(70, 76, 92);
 	c.fill(sdf::box(x, y + 3, x + w, y + h + 3, 6), rgba(0, 0, 0, 150));
 	c.fill(sdf::box(x, y, x + w, y + h, 6), shade(face, 0.45f));
 	c.paint(sdf::box(x + 3, y + 2, x + w - 3, y + h - 6, 4),
-			[&](float, float py) { return shade(face, 1.2f - 0.4f * (py - y) / h); });
+		[&](float, float py) { return shade(face, 1.2f - 0.4f * (py - y) / h); });
 	int size = label.size() > 2 ? 12 : 18;
 	int tw, th;
 	Canvas::textSize(label, bold, size, tw, th);
 	c.text(label, bold, size, static_cast<int>(x + w / 2 - tw / 2.0f), static_cast<int>(y + (h - 6) / 2 - th / 2.0f),
-			tint ? rgba(20, 20, 30) : rgba(190, 195, 210));
+		tint ? rgba(20, 20, 30) : rgba(190, 195, 210));
 }
 
 struct Binding {
@@ -65,7 +68,8 @@ struct Binding {
 	const char* meaning;
 };
 
-const std::vector<Binding>& bindings() {
+const std::vector<Binding>& bindings()
+{
 	static const std::vector<Binding> list = {
 		{"WASD", rgba(110, 200, 255), "Steer: turn and thrust"},
 		{"H", rgba(255, 120, 100), "Fire weapon 1"},
@@ -80,16 +84,19 @@ const std::vector<Binding>& bindings() {
 	return list;
 }
 
-const Rgba* tintOf(const std::string& key) {
+const Rgba* tintOf(const std::string& key)
+{
 	for (const Binding& b : bindings()) {
 		std::string keys = b.keys;
-		if (keys == key || (keys.size() == 4 && key.size() == 1 && keys != "Ctrl" && keys.find(key) != std::string::npos))
+		if (keys == key ||
+			(keys.size() == 4 && key.size() == 1 && keys != "Ctrl" && keys.find(key) != std::string::npos))
 			return &b.tint;
 	}
 	return nullptr;
 }
 
-void makeKeyboardHelp(Output& out) {
+void makeKeyboardHelp(Output& out)
+{
 	SpaceLook look;
 	look.nebula = 0.35f;
 	Canvas c = space(800, 480, 303, look);
@@ -122,10 +129,11 @@ void makeKeyboardHelp(Output& out) {
 }
 
 // One of the ship shapes, drawn large for the title: a dart with a glow.
-void titleShip(Canvas& c, float x, float y, float s, const Rgba& tone) {
+void titleShip(Canvas& c, float x, float y, float s, const Rgba& tone)
+{
 	sdf::Polygon body({{x + 40 * s, y}, {x + 5 * s, y - 9 * s}, {x - 22 * s, y - 30 * s}, {x - 30 * s, y - 30 * s},
-			{x - 18 * s, y - 6 * s}, {x - 24 * s, y}, {x - 18 * s, y + 6 * s}, {x - 30 * s, y + 30 * s},
-			{x - 22 * s, y + 30 * s}, {x + 5 * s, y + 9 * s}});
+		{x - 18 * s, y - 6 * s}, {x - 24 * s, y}, {x - 18 * s, y + 6 * s}, {x - 30 * s, y + 30 * s},
+		{x - 22 * s, y + 30 * s}, {x + 5 * s, y + 9 * s}});
 	c.paint(sdf::ellipse(x - 34 * s, y, 14 * s, 5 * s), [&](float px, float) {
 		return rgba(255, 170, 70, 200 * std::clamp((px - (x - 48 * s)) / (14 * s), 0.0f, 1.0f));
 	});
@@ -134,7 +142,8 @@ void titleShip(Canvas& c, float x, float y, float s, const Rgba& tone) {
 	c.fill(sdf::ellipse(x + 14 * s, y, 9 * s, 3.5f * s), rgba(140, 230, 255));
 }
 
-void makeTitle(Output& out) {
+void makeTitle(Output& out)
+{
 	SpaceLook look;
 	look.stars = 500;
 	Canvas c = space(800, 480, 404, look);
@@ -150,7 +159,8 @@ void makeTitle(Output& out) {
 	out.picture("pics/title.jpg", c, Store::Opaque);
 }
 
-void makeMissionScreen(Output& out) {
+void makeMissionScreen(Output& out)
+{
 	SpaceLook look;
 	look.nebulaA = rgba(30, 60, 100);
 	Canvas c = space(800, 480, 505, look);
@@ -164,7 +174,8 @@ void makeMissionScreen(Output& out) {
 	out.picture("pics/Menu/Mission_Select_BG.png", c, Store::Opaque);
 }
 
-void makeResults(Output& out) {
+void makeResults(Output& out)
+{
 	SpaceLook look;
 	look.nebulaA = rgba(90, 70, 30);
 	Canvas c = space(800, 480, 606, look);
@@ -179,33 +190,38 @@ void makeResults(Output& out) {
 }
 
 // A text right-aligned so that it ends at x.
-void textRight(Canvas& c, const std::string& s, const char* face, int size, int x, int y, const Rgba& col) {
+void textRight(Canvas& c, const std::string& s, const char* face, int size, int x, int y, const Rgba& col)
+{
 	int tw, th;
 	Canvas::textSize(s, face, size, tw, th);
 	c.text(s, face, size, x - tw, y, col);
 }
 
-void makeProfileCard(Output& out) {
+void makeProfileCard(Output& out)
+{
 	Canvas c(800, 480, rgba(10, 12, 20));
 	c.paint(sdf::box(6, 4, 794, 476, 18), [](float x, float y) {
 		float n = fractalNoise(x / 60, y / 60, 12, 3);
 		return shade(rgba(38, 46, 68), 0.85f + 0.3f * n);
 	});
 	// Ruled lines like an index card.
-	for (int y = 100; y < 470; y += 58) c.fill(sdf::box(20, y + 55, 780, y + 56.5f), rgba(90, 110, 150, 90));
+	for (int y = 100; y < 470; y += 58)
+		c.fill(sdf::box(20, y + 55, 780, y + 56.5f), rgba(90, 110, 150, 90));
 	c.fill(sdf::box(20, 92, 780, 95), rgba(200, 70, 60, 160));
 	// The name plate and the next-card button.
 	c.fill(sdf::box(128, 14, 356, 86, 8), rgba(14, 18, 30, 200));
 	textRight(c, "Pilot", bold, 22, 120, 36, gold);
 	c.fill(sdf::box(363, 11, 419, 69, 10), rgba(20, 24, 40));
-	c.paint(sdf::box(365, 13, 417, 67, 9), [](float, float y) { return shade(rgba(80, 120, 190), 1.3f - (y - 13) / 60); });
+	c.paint(
+		sdf::box(365, 13, 417, 67, 9), [](float, float y) { return shade(rgba(80, 120, 190), 1.3f - (y - 13) / 60); });
 	c.fill(sdf::Polygon({{406, 40}, {382, 24}, {382, 56}}), rgba(240, 245, 255));
 	const struct {
 		const char* label;
 		int x, y;
 	} fields[] = {{"Age", 168, 110}, {"Gender", 416, 110}, {"Wins", 404, 168}, {"Ships destroyed", 368, 225},
 		{"Credits", 217, 285}, {"Campaign", 273, 342}};
-	for (const auto& f : fields) textRight(c, f.label, bold, 22, f.x - 12, f.y + 12, gold);
+	for (const auto& f : fields)
+		textRight(c, f.label, bold, 22, f.x - 12, f.y + 12, gold);
 	// A portrait frame on the right.
 	panel(c, 590, 110, 770, 330, rgba(24, 30, 46), rgba(120, 130, 160), 8);
 	c.fill(sdf::circle(680, 185, 34), rgba(90, 100, 125));
@@ -218,23 +234,26 @@ void makeProfileCard(Output& out) {
 
 // A round-cornered button with a symbol drawn by `mark`.
 template <class Mark>
-void button(Output& out, const std::string& path, int w, int h, const Rgba& tone, Mark mark) {
+void button(Output& out, const std::string& path, int w, int h, const Rgba& tone, Mark mark)
+{
 	Canvas c(w, h);
 	c.fill(sdf::box(1, 1, w - 1, h - 1, std::min(w, h) * 0.25f), rgba(15, 15, 25, 240));
 	c.paint(sdf::box(3, 3, w - 3, h - 3, std::min(w, h) * 0.22f),
-			[&](float, float y) { return shade(tone, 1.35f - 0.6f * y / h); });
+		[&](float, float y) { return shade(tone, 1.35f - 0.6f * y / h); });
 	c.fill(sdf::ellipse(w * 0.5f, h * 0.22f, w * 0.36f, h * 0.1f), rgba(255, 255, 255, 60));
 	mark(c);
 	out.picture(path, c, Store::Alpha);
 }
 
-void makeButtons(Output& out) {
+void makeButtons(Output& out)
+{
 	const Rgba ink = rgba(250, 250, 255);
 	button(out, "pics/Menu/Delete_Button.png", 54, 52, rgba(200, 60, 50), [&](Canvas& c) {
 		c.fill(sdf::box(18, 18, 36, 42, 2), ink);
 		c.fill(sdf::box(15, 13, 39, 17, 1.5f), ink);
 		c.fill(sdf::box(23, 10, 31, 14, 1), ink);
-		for (float x : {22.5f, 27.0f, 31.5f}) c.fill(sdf::box(x - 0.8f, 21, x + 0.8f, 39), rgba(200, 60, 50));
+		for (float x : {22.5f, 27.0f, 31.5f})
+			c.fill(sdf::box(x - 0.8f, 21, x + 0.8f, 39), rgba(200, 60, 50));
 	});
 	button(out, "pics/Menu/Exit_Button.png", 54, 52, rgba(80, 90, 120), [&](Canvas& c) {
 		c.fill(sdf::ring(27, 27, 13, 2.2f), ink);
@@ -250,20 +269,22 @@ void makeButtons(Output& out) {
 	});
 }
 
-void makeHangar(Output& out) {
+void makeHangar(Output& out)
+{
 	Canvas c(800, 480);
-	c.paint([](float, float) { return -1.0f; }, [](float x, float y) {
-		// Back wall with panels, then the floor from y 300.
-		if (y < 300) {
-			float panelX = std::fmod(x, 100.0f), panelY = std::fmod(y, 75.0f);
-			float seam = (panelX < 2 || panelY < 2) ? 0.6f : 1.0f;
-			float n = fractalNoise(x / 40, y / 40, 33, 3);
-			return shade(rgba(62, 70, 86), seam * (0.8f + 0.3f * n) * (0.75f + 0.35f * y / 300));
-		}
-		float depth = (y - 300) / 180;
-		float line = std::fmod(std::fabs(x - 400) / (0.4f + depth) , 90.0f) < 3 ? 0.7f : 1.0f;
-		return shade(rgba(70, 74, 82), line * (0.7f + 0.4f * depth));
-	});
+	c.paint([](float, float) { return -1.0f; },
+		[](float x, float y) {
+			// Back wall with panels, then the floor from y 300.
+			if (y < 300) {
+				float panelX = std::fmod(x, 100.0f), panelY = std::fmod(y, 75.0f);
+				float seam = (panelX < 2 || panelY < 2) ? 0.6f : 1.0f;
+				float n = fractalNoise(x / 40, y / 40, 33, 3);
+				return shade(rgba(62, 70, 86), seam * (0.8f + 0.3f * n) * (0.75f + 0.35f * y / 300));
+			}
+			float depth = (y - 300) / 180;
+			float line = std::fmod(std::fabs(x - 400) / (0.4f + depth), 90.0f) < 3 ? 0.7f : 1.0f;
+			return shade(rgba(70, 74, 82), line * (0.7f + 0.4f * depth));
+		});
 	// A window onto space and lights along the top.
 	SpaceLook look;
 	look.stars = 120;
@@ -271,7 +292,8 @@ void makeHangar(Output& out) {
 	planet(view, 300, 150, 90, rgba(90, 150, 200), rgba(30, 60, 110), 2, -1, -1);
 	c.fill(sdf::box(216, 36, 584, 174, 8), rgba(25, 28, 36));
 	c.draw(view, 220, 40);
-	for (float x : {340.0f, 460.0f}) c.fill(sdf::box(x - 3, 40, x + 3, 170), rgba(25, 28, 36));
+	for (float x : {340.0f, 460.0f})
+		c.fill(sdf::box(x - 3, 40, x + 3, 170), rgba(25, 28, 36));
 	for (int i = 0; i < 8; ++i) {
 		float x = 50 + i * 100;
 		c.fill(sdf::box(x - 18, 8, x + 18, 14, 2), rgba(255, 240, 200));
@@ -291,7 +313,8 @@ void makeHangar(Output& out) {
 
 // The key-binding screen: rows of cells that the game fills with key and
 // button names, relative to the picture's top-left corner.
-void makeControlScreen(Output& out) {
+void makeControlScreen(Output& out)
+{
 	Canvas c(490, 486);
 	panel(c, 0, 0, 490, 486, rgba(26, 32, 50), rgba(100, 110, 150), 14);
 	c.fill(sdf::box(6, 7, 77, 39, 6), rgba(60, 140, 80));
@@ -300,14 +323,17 @@ void makeControlScreen(Output& out) {
 	c.fill(sdf::box(133, 44, 353, 80, 8), rgba(14, 18, 30));
 	c.textCentred("Keyboard", bold, 14, 240, 100, dimText);
 	c.textCentred("Joystick", bold, 14, 405, 100, dimText);
-	const char* labels[] = {"Up", "Down", "Left", "Right", "Weapon 1", "Weapon 2", "Boost", "Special", "Stealth", "Reactor"};
+	const char* labels[] = {
+		"Up", "Down", "Left", "Right", "Weapon 1", "Weapon 2", "Boost", "Special", "Stealth", "Reactor"};
 	for (int r = 0; r < 10; ++r) {
 		float y = 124 + 28 * r;
 		textRight(c, labels[r], bold, 14, 160, static_cast<int>(y + 5), paleText);
 		c.fill(sdf::box(169, y, 311, y + 27, 4), rgba(12, 14, 24));
 	}
-	for (int a = 0; a < 2; ++a) c.fill(sdf::box(334, 128 + 28 * a, 476, 155 + 28 * a, 4), rgba(12, 14, 24));
-	for (int b = 0; b < 6; ++b) c.fill(sdf::box(334, 236 + 28 * b, 476, 263 + 28 * b, 4), rgba(12, 14, 24));
+	for (int a = 0; a < 2; ++a)
+		c.fill(sdf::box(334, 128 + 28 * a, 476, 155 + 28 * a, 4), rgba(12, 14, 24));
+	for (int b = 0; b < 6; ++b)
+		c.fill(sdf::box(334, 236 + 28 * b, 476, 263 + 28 * b, 4), rgba(12, 14, 24));
 	// Check boxes for joystick mode and the control style.
 	for (float x : {29.0f, 199.0f}) {
 		c.fill(sdf::box(x, 418, x + 17, 435, 2), rgba(200, 205, 220));
@@ -322,7 +348,8 @@ void makeControlScreen(Output& out) {
 
 // The battle background: 500 x 500, dark enough for the ships to stand out,
 // and seamless so that it tiles from world (0, 0).
-void makeBattleBackground(Output& out) {
+void makeBattleBackground(Output& out)
+{
 	SpaceLook look;
 	look.tile = true;
 	look.nebula = 0.45f;
@@ -333,7 +360,8 @@ void makeBattleBackground(Output& out) {
 
 } // namespace
 
-void makeScreens(Output& out) {
+void makeScreens(Output& out)
+{
 	makeSplashes(out);
 	makeKeyboardHelp(out);
 	makeTitle(out);

@@ -34,21 +34,25 @@ struct ShipDesign {
 // A part's distance function in design space (40 x 40, axis y = 20).
 class PartShape {
 public:
-	explicit PartShape(const Part& p) {
+	explicit PartShape(const Part& p)
+	{
 		if (p.mirror == Mirror::Axis) {
 			polys.push_back(sdf::mirroredY(p.points, 20));
 		} else {
 			polys.emplace_back(p.points);
 			if (p.mirror == Mirror::Pair) {
 				std::vector<Vec> m;
-				for (auto it = p.points.rbegin(); it != p.points.rend(); ++it) m.push_back(Vec{it->x, 40 - it->y});
+				for (auto it = p.points.rbegin(); it != p.points.rend(); ++it)
+					m.push_back(Vec{it->x, 40 - it->y});
 				polys.emplace_back(m);
 			}
 		}
 	}
-	float operator()(float x, float y) const {
+	float operator()(float x, float y) const
+	{
 		float d = 1e9f;
-		for (const auto& p : polys) d = std::min(d, p(x, y));
+		for (const auto& p : polys)
+			d = std::min(d, p(x, y));
 		return d;
 	}
 
@@ -56,18 +60,21 @@ private:
 	std::vector<sdf::Polygon> polys;
 };
 
-Canvas paintShip(const ShipDesign& s) {
+Canvas paintShip(const ShipDesign& s)
+{
 	Canvas c(s.size, s.size);
 	float k = s.size / 40.0f;
 	auto scaled = [k](const auto& shape) { return [&shape, k](float x, float y) { return shape(x / k, y / k) * k; }; };
 	std::vector<PartShape> shapes;
-	for (const Part& p : s.parts) shapes.emplace_back(p);
+	for (const Part& p : s.parts)
+		shapes.emplace_back(p);
 	uint32_t seed = static_cast<uint32_t>(seedOf(s.path));
 
 	auto solid = [&](float x, float y) {
 		float d = 1e9f;
 		for (size_t i = 0; i < shapes.size(); ++i)
-			if (s.parts[i].kind == Kind::Wing || s.parts[i].kind == Kind::Body) d = std::min(d, shapes[i](x, y));
+			if (s.parts[i].kind == Kind::Wing || s.parts[i].kind == Kind::Body)
+				d = std::min(d, shapes[i](x, y));
 		return d;
 	};
 	// A dark rim one pixel round the whole outline.
@@ -91,11 +98,8 @@ Canvas paintShip(const ShipDesign& s) {
 			c.fill([&](float x, float y) { return std::fabs(shape(x, y) + 1.8f) - 0.35f; }, rgba(0, 0, 0, 40));
 			break;
 		}
-		case Kind::Dark:
-			c.fill(shape, shade(s.metal, 0.4f));
-			break;
-		case Kind::Detail:
-			break;
+		case Kind::Dark: c.fill(shape, shade(s.metal, 0.4f)); break;
+		case Kind::Detail: break;
 		case Kind::Glass:
 			c.paint(shape, [&](float, float y) {
 				float t = std::clamp((y / k - 17) / 6, 0.0f, 1.0f);
@@ -113,18 +117,20 @@ Canvas paintShip(const ShipDesign& s) {
 	}
 	// Detail areas last, hard-edged and fully opaque.
 	for (size_t i = 0; i < shapes.size(); ++i)
-		if (s.parts[i].kind == Kind::Detail) c.stamp(scaled(shapes[i]), magenta);
+		if (s.parts[i].kind == Kind::Detail)
+			c.stamp(scaled(shapes[i]), magenta);
 	return c;
 }
 
 const Rgba steel = rgba(150, 160, 175), gunmetal = rgba(110, 118, 128), sand = rgba(185, 165, 120),
-		 olive = rgba(125, 140, 95), ivory = rgba(210, 205, 190), rust = rgba(160, 105, 80), teal = rgba(90, 150, 150),
-		 violet = rgba(140, 120, 170);
+		   olive = rgba(125, 140, 95), ivory = rgba(210, 205, 190), rust = rgba(160, 105, 80),
+		   teal = rgba(90, 150, 150), violet = rgba(140, 120, 170);
 
 using K = Kind;
 using M = Mirror;
 
-std::vector<ShipDesign> designs() {
+std::vector<ShipDesign> designs()
+{
 	return {
 		// Delta-wing interceptor.
 		{"pics/ships/ship01.png", steel,
@@ -227,7 +233,8 @@ std::vector<ShipDesign> designs() {
 	};
 }
 
-void makeTurret(Output& out) {
+void makeTurret(Output& out)
+{
 	Canvas c(40, 40);
 	// Base plate with bolts.
 	c.fill(sdf::circle(20, 20, 15.5f), rgba(40, 44, 50));
@@ -242,7 +249,7 @@ void makeTurret(Output& out) {
 	// Barrel along +x.
 	c.fill(sdf::box(20, 17, 39, 23, 1), rgba(35, 38, 44));
 	c.paint(sdf::box(21, 18, 38.5f, 22, 0.8f),
-			[](float, float y) { return shade(rgba(150, 155, 165), 0.7f + 0.5f * (1 - std::fabs(y - 20) / 2)); });
+		[](float, float y) { return shade(rgba(150, 155, 165), 0.7f + 0.5f * (1 - std::fabs(y - 20) / 2)); });
 	c.fill(sdf::box(36, 17.5f, 39, 22.5f, 0.5f), rgba(70, 72, 80));
 	// Turret head with the team ring.
 	c.fill(sdf::circle(20, 20, 8.5f), rgba(30, 32, 38));
@@ -255,28 +262,32 @@ void makeTurret(Output& out) {
 }
 
 // The window icon: the first ship, nose up, on a round badge.
-void makeIcon(Output& out, ShipDesign ship) {
+void makeIcon(Output& out, ShipDesign ship)
+{
 	Canvas c(32, 32);
 	c.fill(sdf::circle(16, 16, 15.5f), rgba(15, 20, 40));
-	c.paint(sdf::circle(16, 16, 14.5f), [](float x, float y) {
-		return mix(rgba(60, 90, 170), rgba(20, 30, 70), std::hypot(x - 11, y - 10) / 24);
-	});
+	c.paint(sdf::circle(16, 16, 14.5f),
+		[](float x, float y) { return mix(rgba(60, 90, 170), rgba(20, 30, 70), std::hypot(x - 11, y - 10) / 24); });
 	c.fill(sdf::ring(16, 16, 14, 0.8f), rgba(255, 200, 90));
 	ship.size = 28;
 	for (Part& p : ship.parts)
-		if (p.kind == Kind::Detail) p.kind = Kind::Dark;
+		if (p.kind == Kind::Detail)
+			p.kind = Kind::Dark;
 	Canvas s = paintShip(ship);
 	Canvas up(28, 28);
 	for (int y = 0; y < 28; ++y)
-		for (int x = 0; x < 28; ++x) up.at(x, y) = s.at(27 - y, x);
+		for (int x = 0; x < 28; ++x)
+			up.at(x, y) = s.at(27 - y, x);
 	c.draw(up, 2, 2);
 	out.picture("pics/icon.png", c, Store::Alpha);
 }
 
 } // namespace
 
-void makeShips(Output& out) {
-	for (const ShipDesign& d : designs()) out.picture(d.path, paintShip(d), Store::Alpha);
+void makeShips(Output& out)
+{
+	for (const ShipDesign& d : designs())
+		out.picture(d.path, paintShip(d), Store::Alpha);
 	makeTurret(out);
 	makeIcon(out, designs()[0]);
 }

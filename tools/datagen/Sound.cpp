@@ -7,10 +7,12 @@
 #include <cmath>
 #include <functional>
 
-std::vector<char> wavFile(const Samples& s) {
+std::vector<char> wavFile(const Samples& s)
+{
 	std::vector<char> f;
 	auto put = [&](uint32_t v, int bytes) {
-		for (int i = 0; i < bytes; ++i) f.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+		for (int i = 0; i < bytes; ++i)
+			f.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 	};
 	auto tag = [&](const char* t) { f.insert(f.end(), t, t + 4); };
 	uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
@@ -34,17 +36,23 @@ std::vector<char> wavFile(const Samples& s) {
 	return f;
 }
 
-void normalise(Samples& s, float peak) {
+void normalise(Samples& s, float peak)
+{
 	float m = 0;
-	for (float v : s) m = std::max(m, std::fabs(v));
+	for (float v : s)
+		m = std::max(m, std::fabs(v));
 	if (m > 0)
-		for (float& v : s) v *= peak / m;
+		for (float& v : s)
+			v *= peak / m;
 }
 
-void fadeEnds(Samples& s, float in, float out) {
+void fadeEnds(Samples& s, float in, float out)
+{
 	size_t ni = static_cast<size_t>(in * sampleRate), no = static_cast<size_t>(out * sampleRate);
-	for (size_t i = 0; i < ni && i < s.size(); ++i) s[i] *= static_cast<float>(i) / ni;
-	for (size_t i = 0; i < no && i < s.size(); ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / no;
+	for (size_t i = 0; i < ni && i < s.size(); ++i)
+		s[i] *= static_cast<float>(i) / ni;
+	for (size_t i = 0; i < no && i < s.size(); ++i)
+		s[s.size() - 1 - i] *= static_cast<float>(i) / no;
 }
 
 namespace {
@@ -54,7 +62,8 @@ constexpr float pi2 = 6.2831853f;
 // A one-pole low-pass filter whose cut-off may change per sample.
 class LowPass {
 public:
-	float operator()(float x, float cutoff) {
+	float operator()(float x, float cutoff)
+	{
 		float k = 1 - std::exp(-pi2 * cutoff / sampleRate);
 		y += k * (x - y);
 		return y;
@@ -65,17 +74,23 @@ private:
 };
 
 // Builds `seconds` of sound from f(t, noise), t in seconds.
-Samples render(float seconds, uint64_t seed, const std::function<float(float, float)>& f) {
+Samples render(float seconds, uint64_t seed, const std::function<float(float, float)>& f)
+{
 	Random rnd(seed);
 	Samples s(static_cast<size_t>(seconds * sampleRate));
-	for (size_t i = 0; i < s.size(); ++i) s[i] = f(static_cast<float>(i) / sampleRate, rnd.range(-1, 1));
+	for (size_t i = 0; i < s.size(); ++i)
+		s[i] = f(static_cast<float>(i) / sampleRate, rnd.range(-1, 1));
 	return s;
 }
 
 // An exponential decay with time constant tau.
-float decay(float t, float tau) { return std::exp(-t / tau); }
+float decay(float t, float tau)
+{
+	return std::exp(-t / tau);
+}
 
-Samples explosion(float seconds, float tau, float startCut, uint64_t seed) {
+Samples explosion(float seconds, float tau, float startCut, uint64_t seed)
+{
 	LowPass lp, sub;
 	float phase = 0;
 	return render(seconds, seed, [=](float t, float n) mutable {
@@ -86,17 +101,20 @@ Samples explosion(float seconds, float tau, float startCut, uint64_t seed) {
 	});
 }
 
-Samples crash() {
+Samples crash()
+{
 	LowPass lp;
 	return render(0.34f, 2, [lp](float t, float n) mutable {
 		float ring = 0;
 		const float partials[] = {313, 587, 941, 1423};
-		for (int i = 0; i < 4; ++i) ring += std::sin(pi2 * partials[i] * t) * decay(t, 0.06f + 0.02f * i) / (1 + i);
+		for (int i = 0; i < 4; ++i)
+			ring += std::sin(pi2 * partials[i] * t) * decay(t, 0.06f + 0.02f * i) / (1 + i);
 		return 0.8f * ring + lp(n, 2500) * decay(t, 0.03f) * 2;
 	});
 }
 
-Samples plasmaHit() {
+Samples plasmaHit()
+{
 	LowPass lp;
 	float phase = 0;
 	return render(0.3f, 3, [=](float t, float n) mutable {
@@ -105,7 +123,8 @@ Samples plasmaHit() {
 	});
 }
 
-Samples cannon() {
+Samples cannon()
+{
 	LowPass lp;
 	float phase = 0;
 	return render(0.26f, 4, [=](float t, float n) mutable {
@@ -114,14 +133,16 @@ Samples cannon() {
 	});
 }
 
-Samples gunShot() {
+Samples gunShot()
+{
 	LowPass lp;
 	return render(0.16f, 5, [=](float t, float n) mutable {
 		return (lp(n, 6000 * decay(t, 0.03f) + 300) * 1.6f + 0.4f * std::sin(pi2 * 220 * t)) * decay(t, 0.03f);
 	});
 }
 
-Samples laser(float seconds, float from, float to, float wobble, uint64_t seed) {
+Samples laser(float seconds, float from, float to, float wobble, uint64_t seed)
+{
 	float phase = 0;
 	return render(seconds, seed, [=](float t, float) mutable {
 		float u = t / seconds;
@@ -132,16 +153,19 @@ Samples laser(float seconds, float from, float to, float wobble, uint64_t seed) 
 	});
 }
 
-Samples missileLaunch() {
+Samples missileLaunch()
+{
 	LowPass lp;
 	return render(0.38f, 6, [=](float t, float n) mutable {
 		float u = t / 0.38f;
 		float cut = 300 + 3500 * u;
-		return lp(n, cut) * 2.2f * std::sin(3.14159f * std::min(1.0f, u * 1.2f)) + 0.2f * std::sin(pi2 * (180 + 200 * u) * t) * (1 - u);
+		return lp(n, cut) * 2.2f * std::sin(3.14159f * std::min(1.0f, u * 1.2f)) +
+			0.2f * std::sin(pi2 * (180 + 200 * u) * t) * (1 - u);
 	});
 }
 
-Samples gatling() {
+Samples gatling()
+{
 	LowPass lp;
 	return render(0.07f, 7, [=](float t, float n) mutable {
 		return (lp(n, 5000) * 1.5f + 0.5f * std::sin(pi2 * 330 * t)) * decay(t, 0.012f);
@@ -150,7 +174,8 @@ Samples gatling() {
 
 } // namespace
 
-void makeSounds(Output& out) {
+void makeSounds(Output& out)
+{
 	const struct {
 		const char* path;
 		Samples s;

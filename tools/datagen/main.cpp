@@ -12,7 +12,8 @@
 #include <exception>
 #include <string>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
 	if (argc < 3) {
 		fprintf(stderr, "usage: %s SOURCE_DIR GAME_DIR [WORK_DIR]\n", argv[0]);
 		return 2;
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
 		fprintf(stderr, "datagen: %s\n", e.what());
 		return 1;
 	}
-	if (TTF_WasInit()) TTF_Quit();
+	if (TTF_WasInit())
+		TTF_Quit();
 	return 0;
 }
