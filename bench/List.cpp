@@ -1,6 +1,6 @@
 // The battle passes walk List<T*> every frame, often removing as they go.
 // Compared with a plain std::list walk doing the same work.
-#include "media/List.h"
+#include "media/core/List.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // callback, from a blended (per-pixel alpha) sheet and a colour-keyed one.
 // Planet pictures are made once each while a battle map loads; the largest
 // size is timed too.
-#include "media/Planet.h"
-#include "media/Typerra.h"
-#include "media/Video.h"
+#include "media/draw/Planet.h"
+#include "media/text/Typerra.h"
+#include "media/core/Video.h"
 
 #include <benchmark/benchmark.h>
 

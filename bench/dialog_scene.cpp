@@ -3,8 +3,8 @@
 // text box, the part that does not depend on the scene's contents.
 #include "dialog/Scene.h"
 #include "dialog/SceneLayout.h"
-#include "media/Quillo.h"
-#include "media/Video.h"
+#include "media/draw/Quillo.h"
+#include "media/core/Video.h"
 
 #include <benchmark/benchmark.h>
 

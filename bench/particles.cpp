@@ -3,10 +3,10 @@
 // bursts into four split-screen views, at detail 1 against detail 2.
 #include "battle/Environment.h"
 #include "battle/Pixy.h"
-#include "media/CircleRipple.h"
-#include "media/Helpers.h"
-#include "media/LightBurst.h"
-#include "media/Video.h"
+#include "media/draw/CircleRipple.h"
+#include "media/core/Helpers.h"
+#include "media/draw/LightBurst.h"
+#include "media/core/Video.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

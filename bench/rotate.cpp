@@ -2,8 +2,8 @@
 // projectile is turned afresh in every view each frame. Quillo's rotation is
 // measured beside SDL_gfx's rotozoomSurface on the same pictures and angles,
 // and the ratio (ours / SDL_gfx's time) is printed after the table.
-#include "media/DrawHelpers.h"
-#include "media/Quillo.h"
+#include "media/draw/DrawHelpers.h"
+#include "media/draw/Quillo.h"
 
 #include <SDL_rotozoom.h>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #include "battle/BGObject.h"
 
-#include "media/ASAnimation.h"
-#include "media/DrawHelpers.h"
-#include "media/Video.h"
+#include "media/draw/ASAnimation.h"
+#include "media/draw/DrawHelpers.h"
+#include "media/core/Video.h"
 
 BGObject::BGObject(SDL_Surface* surface, float x, float y, float vx, float vy, float rotation)
 	: surface(surface), x(x), y(y), vx(vx), vy(vy), rotation(rotation)

@@ -1,7 +1,7 @@
 #include "battle/Environment.h"
 
 #include "battle/BattleListener.h"
-#include "media/Ticks.h"
+#include "media/core/Ticks.h"
 
 Environment env;
 

@@ -5,7 +5,7 @@
 
 #include "components/ComponentFactory.h"
 #include "frontend/Mission.h"
-#include "media/List.h"
+#include "media/core/List.h"
 
 class AnimationXYT;
 class BGObject;

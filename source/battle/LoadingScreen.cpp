@@ -1,7 +1,7 @@
 #include "battle/LoadingScreen.h"
 
-#include "media/Quillo.h"
-#include "media/Video.h"
+#include "media/draw/Quillo.h"
+#include "media/core/Video.h"
 
 #include <cstdarg>
 #include <cstdio>

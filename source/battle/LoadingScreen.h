@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "media/Typerra.h"
+#include "media/text/Typerra.h"
 
 // The progress display shown while a battle map loads: a red bar in a black
 // frame and a short message below it, painted and flipped only on draw().

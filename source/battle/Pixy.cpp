@@ -2,10 +2,10 @@
 
 #include "battle/DistressPoint.h"
 #include "battle/Environment.h"
-#include "media/GraphicalEffect.h"
-#include "media/Helpers.h"
-#include "media/Quillo.h"
-#include "media/Video.h"
+#include "media/draw/GraphicalEffect.h"
+#include "media/core/Helpers.h"
+#include "media/draw/Quillo.h"
+#include "media/core/Video.h"
 
 #include <cstdlib>
 

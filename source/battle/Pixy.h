@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "media/List.h"
+#include "media/core/List.h"
 
 // A particle: one coloured speck of dust, star, debris, exhaust or spark that
 // drifts and fades out over its lifetime.

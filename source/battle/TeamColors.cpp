@@ -1,9 +1,9 @@
 #include "battle/TeamColors.h"
 
 #include "battle/Environment.h"
-#include "media/DrawHelpers.h"
-#include "media/Quillo.h"
-#include "media/Video.h"
+#include "media/draw/DrawHelpers.h"
+#include "media/draw/Quillo.h"
+#include "media/core/Video.h"
 
 const SDL_Color redColor = {255, 0, 0, 0};
 const SDL_Color blueColor = {0, 0, 255, 0};

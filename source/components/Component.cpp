@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "components/ComponentDef.h"
-#include "media/ImageHandler.h"
-#include "media/Video.h"
+#include "media/draw/ImageHandler.h"
+#include "media/core/Video.h"
 
 #include <tinyxml.h>
 

@@ -6,7 +6,7 @@
 
 #include <tinyxml.h>
 
-#include "media/Helpers.h"
+#include "media/core/Helpers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <tinyxml.h>
 
-#include "media/Helpers.h"
-#include "media/Video.h"
+#include "media/core/Helpers.h"
+#include "media/core/Video.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <tinyxml.h>
 
-#include "media/Helpers.h"
+#include "media/core/Helpers.h"
 
 // What every upgradeable statistic shares, whatever its number type: the
 // price of a level, the highest level and the current level. Components keep

@@ -3,8 +3,8 @@
 #include "dialog/Scene.h"
 #include "dialog/SceneLayout.h"
 #include "dialog/SceneText.h"
-#include "media/Quillo.h"
-#include "media/GameButtons.h"
+#include "media/draw/Quillo.h"
+#include "media/input/GameButtons.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 #include "dialog/SceneLayout.h"
 #include "dialog/SceneReader.h"
 #include "dialog/SceneText.h"
-#include "media/DrawHelpers.h"
-#include "media/GameButtons.h"
-#include "media/Quillo.h"
-#include "media/Ticks.h"
+#include "media/draw/DrawHelpers.h"
+#include "media/input/GameButtons.h"
+#include "media/draw/Quillo.h"
+#include "media/core/Ticks.h"
 
 #include <SDL_image.h>
 #include <tinyxml.h>

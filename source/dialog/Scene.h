@@ -3,7 +3,7 @@
 
 #include "dialog/Character.h"
 #include "dialog/Sequence.h"
-#include "media/Typerra.h"
+#include "media/text/Typerra.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #include "battle/LoadingScreen.h"
-#include "media/Quillo.h"
-#include "media/Video.h"
+#include "media/draw/Quillo.h"
+#include "media/core/Video.h"
 
 #include "support/DummyScreen.h"
 

@@ -1,9 +1,9 @@
 #include "battle/DistressPoint.h"
 #include "battle/Environment.h"
 #include "battle/Pixy.h"
-#include "media/CircleRipple.h"
-#include "media/Quillo.h"
-#include "media/Video.h"
+#include "media/draw/CircleRipple.h"
+#include "media/draw/Quillo.h"
+#include "media/core/Video.h"
 
 #include "support/BattleStateFixture.h"
 #include "support/DummyScreen.h"

@@ -1,6 +1,6 @@
 #include "battle/Environment.h"
 #include "battle/TeamColors.h"
-#include "media/Video.h"
+#include "media/core/Video.h"
 
 #include "support/DummyScreen.h"
 

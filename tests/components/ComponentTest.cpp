@@ -15,8 +15,8 @@
 #include <string>
 
 #include "components/ComponentDef.h"
-#include "media/ImageHandler.h"
-#include "media/Video.h"
+#include "media/draw/ImageHandler.h"
+#include "media/core/Video.h"
 #include "support/DummyScreen.h"
 #include "support/TempDir.h"
 

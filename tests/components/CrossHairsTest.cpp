@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "media/Quillo.h"
-#include "media/Video.h"
+#include "media/draw/Quillo.h"
+#include "media/core/Video.h"
 #include "support/DummyScreen.h"
 
 TEST(CrossHairs, NumbersFunctionsAndNames)

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "media/Video.h"
+#include "media/core/Video.h"
 #include "support/DummyScreen.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // and the fonts: every sheet reads back with its intended line height.
 #include "Picture.h"
 
-#include "media/Typerra.h"
+#include "media/text/Typerra.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,6 +1,6 @@
 #include "SceneFixture.h"
 
-#include "media/GameButtons.h"
+#include "media/input/GameButtons.h"
 #include "support/DummyScreen.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "SceneFixture.h"
 
 #include "dialog/Statement.h"
-#include "media/Ticks.h"
+#include "media/core/Ticks.h"
 #include "support/DummyScreen.h"
 
 #include <memory>

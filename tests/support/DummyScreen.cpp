@@ -1,6 +1,6 @@
 #include "support/DummyScreen.h"
 
-#include "media/Video.h"
+#include "media/core/Video.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "support/FakeTicks.h"
 
-#include "media/Ticks.h"
+#include "media/core/Ticks.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "media/Video.h"
+#include "media/core/Video.h"
 
 #include "support/XvfbServer.h"
 

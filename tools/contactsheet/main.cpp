@@ -8,7 +8,7 @@
 #include "Canvas.h"
 #include "Output.h"
 
-#include "media/Typerra.h"
+#include "media/text/Typerra.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

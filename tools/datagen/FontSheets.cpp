@@ -5,7 +5,7 @@
 // TrueType font of the profile chooser with its licence.
 #include "Art.h"
 
-#include "media/Typerra.h"
+#include "media/text/Typerra.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,0 +1,18 @@
+#include "media/draw/ImageHolder.h"
+
+ImageHolder objectImages;
+
+void ImageHolder::add(const ImageBlock& block)
+{
+	blocks.emplace(block.id, block);
+}
+
+void ImageHolder::add(int id, SDL_Surface* picture)
+{
+	add(ImageBlock(id, picture));
+}
+
+ImageBlock& ImageHolder::operator[](unsigned int id)
+{
+	return blocks[int(id)];
+}

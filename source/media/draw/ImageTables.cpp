@@ -1,0 +1,215 @@
+#include "media/draw/ImageTables.h"
+
+#include "media/draw/DrawHelpers.h"
+#include "media/draw/ImageHandler.h"
+#include "media/draw/ImageHolder.h"
+#include "media/draw/SurfaceHelpers.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <string>
+
+SDL_Surface** image = nullptr;
+SDL_Surface** shipImage = nullptr;
+SDL_Surface** powerupImage = nullptr;
+ASFrame** animation = nullptr;
+int* animationNumFrames = nullptr;
+SDL_Surface** EPodImage = nullptr;
+int EPodImageCount = 0;
+
+namespace {
+
+const int IMAGE_SLOTS = 20, SHIP_SLOTS = 15, POWERUP_SLOTS = 10, FRAME_SETS = 13;
+const int NO_ID = -1;
+
+// How a picture file becomes a table picture.
+enum Conversion {
+	ALPHA, // display format with per-pixel alpha
+	PLAIN, // display format without alpha
+};
+
+struct TablePicture {
+	int slot;
+	const char* path;
+	Conversion conversion;
+	int id; // registry id, NO_ID for none
+};
+
+const TablePicture imagePictures[] = {
+	{0, "pics/Asteroid1.png", ALPHA, 0},
+	{2, "pics/ball.png", ALPHA, 2},
+	{3, "pics/chain.png", ALPHA, 3},
+	{4, "pics/Asteroid2.png", ALPHA, 4},
+	{5, "pics/ships/epod.png", PLAIN, 5},
+	{14, "pics/blank.png", ALPHA, 6},
+};
+
+const TablePicture shipPictures[] = {
+	{0, "pics/ships/ship01.png", ALPHA, 100},
+	{1, "pics/ships/ship02a.png", ALPHA, 101},
+	{2, "pics/ships/ship02b.png", ALPHA, 102},
+	{3, "pics/ships/ship02c.png", ALPHA, 103},
+	{4, "pics/ships/ship02d.png", ALPHA, 104},
+	{5, "pics/ships/ship03a.png", ALPHA, 105},
+	{6, "pics/ships/ship03b.png", ALPHA, 106},
+	{7, "pics/ships/ship04.png", ALPHA, 107},
+	{8, "pics/ships/ship05a.png", ALPHA, 108},
+	{9, "pics/ships/ship05b.png", ALPHA, 109},
+	{10, "pics/ships/ship06.png", ALPHA, 110},
+	{11, "pics/ships/drone01.png", ALPHA, 111},
+};
+
+const TablePicture powerupPictures[] = {
+	{0, "pics/powerups/ppower.png", ALPHA, 18},
+	{1, "pics/powerups/pdefense.png", ALPHA, 19},
+	{2, "pics/powerups/pspeed.png", ALPHA, 20},
+	{3, "pics/powerups/prange.png", ALPHA, 21},
+	{4, "pics/powerups/penergy.png", ALPHA, 22},
+	{5, "pics/powerups/pshield.png", ALPHA, 23},
+	{6, "pics/powerups/pcooling.png", ALPHA, 24},
+	{7, "pics/powerups/pdash.png", ALPHA, 25},
+	{8, "pics/powerups/plaunch.png", ALPHA, 26},
+	{9, "pics/powerups/pcredits.png", ALPHA, 27},
+};
+
+// Registered only: the turret (without a colour key), the shield bubble and
+// the two objective markers.
+const TablePicture turretPictures[] = {
+	{NO_ID, "pics/turrets/turret01.png", ALPHA, 200},
+};
+
+const TablePicture markerPictures[] = {
+	{NO_ID, "pics/shield.png", ALPHA, 28},
+	{NO_ID, "pics/star.png", ALPHA, 29},
+	{NO_ID, "pics/protect.png", ALPHA, 30},
+};
+
+// Frame i of a set is the file prefix + (i + 1) + ".png", or with letters
+// prefix + ('a' + i) + ".png".
+struct FrameSet {
+	int frames;
+	const char* prefix;
+	bool letters;
+	Conversion conversion;
+	int duration; // ms per frame
+};
+
+const FrameSet frameSets[FRAME_SETS] = {
+	{27, "pics/exp1/", false, ALPHA, 20},
+	{9, "pics/exp2/", false, ALPHA, 20},
+	{7, "pics/exp3/", false, ALPHA, 20},
+	{9, "pics/boost1/", false, ALPHA, 20},
+	{9, "pics/exp4/", false, ALPHA, 20},
+	{9, "pics/exp5/", false, ALPHA, 20},
+	{9, "pics/exp6/", false, ALPHA, 20},
+	{7, "pics/exp7/", false, ALPHA, 20},
+	{10, "pics/smoke1/", false, ALPHA, 20},
+	{6, "pics/smoke2/", false, ALPHA, 20},
+	{8, "pics/smoke3/", false, ALPHA, 20},
+	{8, "pics/heat/", false, ALPHA, 60},
+	{3, "pics/wingmen/wing1", true, PLAIN, 100},
+};
+
+bool reportUnreadable(const std::string& path)
+{
+	std::printf("Failed to load picture: %s (%s)\n", path.c_str(), IMG_GetError());
+	std::fflush(stdout);
+	return false;
+}
+
+// The picture converted; NULL (after naming it) when it cannot be read or converted.
+SDL_Surface* loadPicture(const std::string& path, Conversion conversion)
+{
+	SDL_Surface* loaded = IMG_Load(path.c_str());
+	SDL_Surface* picture = nullptr;
+	if (loaded)
+		picture = conversion == ALPHA ? displayFormatAlpha(loaded) : QLO_DisplayFormat(loaded);
+	if (!picture)
+		reportUnreadable(path);
+	return picture;
+}
+
+Uint32 magentaKey(SDL_Surface* s)
+{
+	return SDL_MapRGBA(s->format, 255, 0, 255, 255);
+}
+
+// Loads each picture into its slot of table (when it has one) and registers it.
+bool loadPictures(const TablePicture* pictures, size_t count, SDL_Surface** table, bool keyed)
+{
+	for (size_t i = 0; i < count; ++i) {
+		const TablePicture& p = pictures[i];
+		SDL_Surface* picture = loadPicture(p.path, p.conversion);
+		if (!picture)
+			return false;
+		if (table)
+			table[p.slot] = picture;
+		if (p.id != NO_ID)
+			objectImages.add(p.id, picture);
+		if (keyed)
+			QLO_SetColorkey(picture, magentaKey(picture));
+	}
+	return true;
+}
+
+template <class T>
+T* newTable(int size)
+{
+	return new T[size]();
+}
+
+bool loadFrameSets()
+{
+	animation = newTable<ASFrame*>(FRAME_SETS);
+	animationNumFrames = newTable<int>(FRAME_SETS);
+	for (int set = 0; set < FRAME_SETS; ++set) {
+		const FrameSet& f = frameSets[set];
+		animationNumFrames[set] = f.frames;
+		animation[set] = new ASFrame[f.frames];
+		for (int i = 0; i < f.frames; ++i) {
+			std::string number = f.letters ? std::string(1, char('a' + i)) : std::to_string(i + 1);
+			SDL_Surface* picture = loadPicture(f.prefix + number + ".png", f.conversion);
+			if (!picture)
+				return false;
+			animation[set][i].picture = picture;
+			animation[set][i].duration = f.duration;
+		}
+	}
+	return true;
+}
+
+template <size_t N>
+bool loadPictures(const TablePicture (&pictures)[N], SDL_Surface** table, bool keyed)
+{
+	return loadPictures(pictures, N, table, keyed);
+}
+
+} // namespace
+
+bool initImages()
+{
+	image = newTable<SDL_Surface*>(IMAGE_SLOTS);
+	if (!loadPictures(imagePictures, image, false))
+		return false;
+	image[1] = image[0];
+	objectImages.add(1, image[1]);
+	const char* arrow = "pics/arrow.png";
+	image[15] = images.copy(arrow, nullptr);
+	if (!image[15])
+		return reportUnreadable(arrow);
+	QLO_SetColorkey(image[15], magentaKey(image[15]));
+
+	shipImage = newTable<SDL_Surface*>(SHIP_SLOTS);
+	powerupImage = newTable<SDL_Surface*>(POWERUP_SLOTS);
+	return loadPictures(shipPictures, shipImage, true) && loadPictures(turretPictures, nullptr, false) &&
+		loadPictures(powerupPictures, powerupImage, false) && loadPictures(markerPictures, nullptr, false) &&
+		loadFrameSets();
+}
+
+SDL_Surface* getEPodImage(int team)
+{
+	if (EPodImage && team >= 0 && team < EPodImageCount && EPodImage[team])
+		return EPodImage[team];
+	return image ? image[5] : nullptr;
+}

@@ -1,0 +1,36 @@
+#ifndef BRANTORA_MEDIA_IMAGETABLES_H
+#define BRANTORA_MEDIA_IMAGETABLES_H
+
+#include "media/draw/ASFrame.h"
+
+#include <SDL.h>
+
+// The fixed pictures game objects are built from, loaded once at start-up
+// by initImages and kept for the whole run. Slots no table entry names stay
+// unset.
+
+// 20 slots: rocks, ball and chain, escape pod, the blank and the team arrow.
+extern SDL_Surface** image;
+// 15 slots: the ship pictures 0-10 and the drone 11, magenta colour-keyed.
+extern SDL_Surface** shipImage;
+// 10 slots: the picture of each power-up kind.
+extern SDL_Surface** powerupImage;
+// 13 frame tables (explosions, booster flame, smoke, heat, wing-men) and their frame counts.
+extern ASFrame** animation;
+extern int* animationNumFrames;
+
+// The escape pod in each team's colour, built by battle set-up, which also
+// sets EPodImageCount to the number of entries.
+extern SDL_Surface** EPodImage;
+extern int EPodImageCount;
+
+// Loads the tables and registers their pictures in objectImages. A picture
+// that cannot be read is named on standard output ("Failed to load picture:
+// " and the path) and false is returned at once; start-up must stop then.
+[[nodiscard]] bool initImages();
+
+// The escape pod of the team; a team without an entry gets the plain escape
+// pod picture.
+SDL_Surface* getEPodImage(int team);
+
+#endif
