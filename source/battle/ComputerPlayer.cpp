@@ -20,15 +20,11 @@ const float fullCharge = 100;
 // Distances reach the curves in units of 800 px.
 const float distanceScale = 800;
 
-float noMaxHP(FightingObject*)
+// The game's hull reader. Until the hull component can be read here, no
+// fighter has a known maximum, and so no pilot runs for it.
+float hullMaxHP(FightingObject*)
 {
 	return 0;
-}
-
-// The game's hull reader.
-float hullMaxHP(FightingObject* fighter)
-{
-	return noMaxHP(fighter);
 }
 
 MaxHPReader maxHPReader = hullMaxHP;
@@ -117,7 +113,7 @@ void ComputerPlayer::scanSight(float sx, float sy)
 	fighters.reset();
 	while (fighters.ready()) {
 		FightingObject* f = fighters.iterate();
-		if (!f->isActive() || f->isStealthyToSight() || f == object || (team != 0 && f->getTeam() == team))
+		if (f == object || (team != 0 && f->getTeam() == team) || !f->isActive() || f->isStealthyToSight())
 			continue;
 		float fx = (float)(int)f->x;
 		float fy = (float)(int)f->y;
