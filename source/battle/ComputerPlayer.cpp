@@ -12,8 +12,8 @@ namespace {
 
 // Opponents are seen only closer than 500 px.
 const float sightRange2 = 250000;
-const float degreesPerRadian = 57.29577951f;
-const float radiansPerDegree = 0.017453292f;
+const double degreesPerRadian = 57.29577951;
+const double radiansPerDegree = 0.017453292;
 // Within this many degrees either side a pilot turning toward its target holds its heading.
 const float aimTolerance = 10;
 const float fullCharge = 100;
@@ -82,7 +82,7 @@ void ComputerPlayer::comp()
 	float ty = t->y;
 	setRealDistance(tx, ty, tx, ty, sx, sy);
 	float dist2 = (sx - tx) * (sx - tx) + (sy - ty) * (sy - ty);
-	float bearing = getAngle(tx - sx, ty - sy) * degreesPerRadian;
+	float bearing = (float)(getAngle(tx - sx, ty - sy) * degreesPerRadian);
 	float offset = bearing - object->getDirection();
 	if (offset < -180)
 		offset += 360;
@@ -209,11 +209,11 @@ void ComputerPlayer::move(float bearing, float offset)
 		break;
 	case MOVE_STRAFE:
 		if (even(std::rand()))
-			object->boost((bearing + 90) * radiansPerDegree);
+			object->boost((float)((bearing + 90) * radiansPerDegree));
 		break;
 	case MOVE_BACKUP:
 		if (even(std::rand()))
-			object->boost((bearing + 180) * radiansPerDegree);
+			object->boost((float)((bearing + 180) * radiansPerDegree));
 		break;
 	default: break;
 	}
