@@ -6,6 +6,7 @@
 // draw. The ratios are printed after the table.
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
+#include "battle/Geometry.h"
 #include "media/core/Helpers.h"
 #include "media/core/PngWriter.h"
 #include "media/core/Video.h"
@@ -18,13 +19,13 @@
 #include "media/draw/Quillo.h"
 #include "weapons/StraightProjectiles.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -232,18 +233,8 @@ void BM_PassMixedKinds(benchmark::State& state)
 // The turn at every draw: the picture turned, keyed on black, blitted and freed.
 void drawFresh(Projectile* p, int camX, int camY, SDL_Rect view)
 {
-	int sx = (int)(p->x - worldW - camX);
-	if (sx < 0) {
-		sx = (int)(p->x + worldW - camX);
-		if (sx >= worldW)
-			sx = (int)(p->x - camX);
-	}
-	int sy = (int)(p->y - worldH - camY);
-	if (sy < 0) {
-		sy = (int)(p->y + worldH - camY);
-		if (sy >= worldH)
-			sy = (int)(p->y - camY);
-	}
+	const int sx = getViewOffset(p->x, worldW, camX);
+	const int sy = getViewOffset(p->y, worldH, camY);
 	if (sx < 0 || sx >= view.w || sy < 0 || sy >= view.h || !p->picture)
 		return;
 	SDL_Surface* turned = QLO_Rotate(p->picture, p->heading, 0);
@@ -293,39 +284,11 @@ BENCHMARK(BM_PassMixedKinds)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawFreshTurn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawKeptTurn)->Unit(benchmark::kMicrosecond);
 
-// The console table, then the two ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-	void ReportRuns(const std::vector<Run>& runs) override
-	{
-		ConsoleReporter::ReportRuns(runs);
-		for (const Run& run : runs)
-			if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-				times[run.run_name.str()] = run.GetAdjustedCPUTime();
-	}
-	void Finalize() override
-	{
-		ConsoleReporter::Finalize();
-		ratio("pass: mixed straight kinds / 300 shells", "BM_PassMixedKinds", "BM_PassShells", "at most 1.3");
-		ratio("drawing: fresh turn / kept turned copy", "BM_DrawFreshTurn", "BM_DrawKeptTurn", "at least 3");
-	}
-
-private:
-	void ratio(const char* what, const char* a, const char* b, const char* goal)
-	{
-		if (times.count(a) && times.count(b) && times[b] > 0)
-			std::printf("ratio %s = %.2f (%s)\n", what, times[a] / times[b], goal);
-	}
-	std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-	benchmark::Initialize(&argc, argv);
-	RatioReporter reporter;
-	benchmark::RunSpecifiedBenchmarks(&reporter);
-	benchmark::Shutdown();
-	return 0;
+	return runWithRatios(argc, argv,
+		{{"pass: mixed straight kinds / 300 shells (at most 1.3)", "BM_PassMixedKinds", "BM_PassShells"},
+			{"drawing: fresh turn / kept turned copy (at least 3)", "BM_DrawFreshTurn", "BM_DrawKeptTurn"}});
 }

@@ -82,26 +82,10 @@ void Projectile::draw(int camX, int camY, int worldW, int worldH, SDL_Rect view,
 	drawImageForPlayer(camX, camY, worldW, worldH, view, viewIndex);
 }
 
-namespace {
-
-// The position relative to the camera, wrapped into the world.
-int screenOffset(float p, int world, int cam)
-{
-	int s = (int)(p - world - cam);
-	if (s < 0) {
-		s = (int)(p + world - cam);
-		if (s >= world)
-			s = (int)(p - cam);
-	}
-	return s;
-}
-
-} // namespace
-
 void Projectile::drawImageForPlayer(int camX, int camY, int worldW, int worldH, SDL_Rect view, int)
 {
-	const int sx = screenOffset(x, worldW, camX);
-	const int sy = screenOffset(y, worldH, camY);
+	const int sx = getViewOffset(x, worldW, camX);
+	const int sy = getViewOffset(y, worldH, camY);
 	if (sx < 0 || sx >= view.w || sy < 0 || sy >= view.h || !picture)
 		return;
 	SDL_Surface* drawn = turnedPicture();
