@@ -19,6 +19,7 @@
 #include "media/draw/Quillo.h"
 #include "weapons/StraightProjectiles.h"
 
+#include "FourViewBattle.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -80,19 +81,7 @@ void prepare()
 	if (ready)
 		return;
 	ready = true;
-	setenv("SDL_VIDEODRIVER", "dummy", 0);
-	setenv("SDL_AUDIODRIVER", "dummy", 0);
-	if (!initSDL(800, 480, 0))
-		std::abort();
-	initBattleState();
-	env.width = worldW;
-	env.height = worldH;
-	env.halfWidth = worldW / 2;
-	env.halfHeight = worldH / 2;
-	env.numPlayers = 4;
-	const SDL_Rect quarters[4] = {{0, 0, 400, 240}, {400, 0, 400, 240}, {0, 240, 400, 240}, {400, 240, 400, 240}};
-	for (int i = 0; i < 4; ++i)
-		env.views[i] = quarters[i];
+	startFourViewBattle(worldW, worldH);
 	env.fighters = new List<FightingObject*>();
 	env.junk = new List<Junk*>();
 	env.effects = new List<GraphicalEffect*>();
