@@ -8,6 +8,8 @@
 #include "media/draw/LightBurst.h"
 #include "media/core/Video.h"
 
+#include "FourViewBattle.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -23,18 +25,8 @@ void prepare()
 	if (ready)
 		return;
 	ready = true;
-	setenv("SDL_VIDEODRIVER", "dummy", 0);
-	if (!initSDL(800, 480, 0))
-		std::abort();
-	initBattleState();
-	env.width = worldW;
-	env.height = worldH;
-	env.halfWidth = worldW / 2;
-	env.halfHeight = worldH / 2;
-	env.numPlayers = 4;
-	const SDL_Rect quarters[4] = {{0, 0, 400, 240}, {400, 0, 400, 240}, {0, 240, 400, 240}, {400, 240, 400, 240}};
+	startFourViewBattle(worldW, worldH);
 	for (int i = 0; i < 4; ++i) {
-		env.views[i] = quarters[i];
 		env.camX[i] = i * 700;
 		env.camY[i] = i * 400;
 	}

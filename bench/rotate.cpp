@@ -8,8 +8,9 @@
 #include <SDL_rotozoom.h>
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -68,42 +69,16 @@ BENCHMARK(sdlGfxPlain)->Arg(40)->Arg(100);
 BENCHMARK(quilloSmooth)->Arg(40)->Arg(100);
 BENCHMARK(sdlGfxSmooth)->Arg(40)->Arg(100);
 
-// The console table, then ours / SDL_gfx's time for each pair.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-	void ReportRuns(const std::vector<Run>& runs) override
-	{
-		ConsoleReporter::ReportRuns(runs);
-		// Single runs, or the means of repeated ones (--benchmark_repetitions).
-		for (const Run& run : runs)
-			if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-				times[run.run_name.str()] = run.GetAdjustedCPUTime();
-	}
-	void Finalize() override
-	{
-		ConsoleReporter::Finalize();
-		const char* pairs[][3] = {
-			{"quilloPlain", "sdlGfxPlain", "unsmoothed"}, {"quilloSmooth", "sdlGfxSmooth", "smoothed"}};
-		for (const auto& pair : pairs)
-			for (const char* size : {"40", "100"}) {
-				std::string ours = std::string(pair[0]) + "/" + size, theirs = std::string(pair[1]) + "/" + size;
-				if (times.count(ours) && times.count(theirs) && times[theirs] > 0)
-					std::printf("ratio %s %sx%s: Quillo / rotozoomSurface = %.2f\n", pair[2], size, size,
-						times[ours] / times[theirs]);
-			}
-	}
-
-private:
-	std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-	benchmark::Initialize(&argc, argv);
-	RatioReporter reporter;
-	benchmark::RunSpecifiedBenchmarks(&reporter);
-	benchmark::Shutdown();
-	return 0;
+	std::vector<RatioReporter::Pair> pairs;
+	const char* engines[][3] = {
+		{"quilloPlain", "sdlGfxPlain", "unsmoothed"}, {"quilloSmooth", "sdlGfxSmooth", "smoothed"}};
+	for (const auto& e : engines)
+		for (const char* size : {"40", "100"})
+			pairs.push_back({std::string(e[2]) + " " + size + "x" + size + ": Quillo / rotozoomSurface",
+				std::string(e[0]) + "/" + size, std::string(e[1]) + "/" + size});
+	return runWithRatios(argc, argv, pairs);
 }

@@ -95,6 +95,17 @@ void getScreenCoordsQuick(int& x, int& y, int W, int H, int camX, int camY, int 
 	y = screenAxisExact<int>(y, H, camY) + viewY;
 }
 
+int getViewOffset(float p, int world, int cam)
+{
+	int s = (int)(p - world - cam);
+	if (s < 0) {
+		s = (int)(p + world - cam);
+		if (s >= world)
+			s = (int)(p - cam);
+	}
+	return s;
+}
+
 void getClosestPos(int& x, int& y, int refX, int refY)
 {
 	nearestImage(x, y, refX, refY, false);

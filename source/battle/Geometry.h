@@ -15,6 +15,12 @@ void getScreenCoordsf(float& x, float& y, int view);
 void getScreenCoordsQuickf(float& x, float& y, int W, int H, int camX, int camY, int viewX, int viewY);
 void getScreenCoordsQuick(int& x, int& y, int W, int H, int camX, int camY, int viewX, int viewY);
 
+// The offset of world coordinate p from the camera along one axis, wrapped:
+// the image one world before, unless that lies before the camera; then the
+// image one world after, unless that lies a whole world or more past it;
+// then p itself. A view shows what lies at offsets 0 to its size - 1.
+int getViewOffset(float p, int world, int cam);
+
 // Moves to the nearest image; an image only as near as the current one is not taken.
 void getClosestPos(int& x, int& y, int refX, int refY);
 // Moves only when the reference lies a whole world size away.

@@ -2,6 +2,7 @@
 
 #include "battle/DistressPoint.h"
 #include "battle/Environment.h"
+#include "battle/Geometry.h"
 #include "media/draw/GraphicalEffect.h"
 #include "media/core/Helpers.h"
 #include "media/draw/Quillo.h"
@@ -67,19 +68,6 @@ bool stepPixy(Pixy& p)
 		return env.clock - p.birth > p.lifetime;
 	}
 	return false;
-}
-
-// The particle's offset from the camera along one axis, taking the image one
-// world before or after when that lies on the view.
-int viewOffset(float p, int w, int cam)
-{
-	int s = (int)(p - w - cam);
-	if (s < 0) {
-		s = (int)(p + w - cam);
-		if (s >= w)
-			s = (int)(p - cam);
-	}
-	return s;
 }
 
 Uint8 alphaByte(float a)
@@ -153,8 +141,8 @@ void drawPixys(int numViews, List<Pixy*>* list, int* camX, int* camY, SDL_Rect* 
 		list->reset();
 		while (list->ready()) {
 			const Pixy& p = *list->iterate();
-			int sx = viewOffset(p.x, env.width, camX[i]);
-			int sy = viewOffset(p.y, env.height, camY[i]);
+			int sx = getViewOffset(p.x, env.width, camX[i]);
+			int sy = getViewOffset(p.y, env.height, camY[i]);
 			if (sx < 0 || sx >= view.w || sy < 0 || sy >= view.h)
 				continue;
 			Sint16 px = (Sint16)(view.x + sx);
