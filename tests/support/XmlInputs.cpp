@@ -26,6 +26,6 @@ std::string nestedElements(const std::string& name, int levels)
 
 std::string paddedDocument(const std::string& root, std::size_t bytes)
 {
-	const std::string head = "<" + root + "><!--", tail = "--></" + root + ">\n";
-	return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;
+	const std::string head = "<" + root + ">", tail = "</" + root + ">\n";
+	return head + std::string(bytes - head.size() - tail.size(), ' ') + tail;
 }

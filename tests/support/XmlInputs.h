@@ -17,7 +17,7 @@ std::vector<std::string> xmlFindings();
 // "<n><n/></n>" for two levels.
 std::string nestedElements(const std::string& name, int levels);
 // A well-formed document with the root element of that name that is bytes
-// long, most of it a comment.
+// long, most of it white space.
 std::string paddedDocument(const std::string& root, std::size_t bytes);
 
 #endif

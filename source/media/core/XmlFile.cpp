@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -301,14 +303,25 @@ bool startsWithByteOrderMark(const std::string& text)
 	return text.compare(0, 3, "\xEF\xBB\xBF") == 0;
 }
 
-// The whole file, up to one byte past the limit; false with the system's
-// reason when it cannot be opened or read.
-bool readWholeFile(const std::string& path, std::string& text, std::string& reason)
+enum class FileRead { Whole, TooLarge, Failed };
+
+// The whole file, or how it failed: too large, or not to be opened or read
+// (with the system's reason). A file that does not tell its size is read up
+// to one byte past the limit.
+FileRead readWholeFile(const std::string& path, std::string& text, std::string& reason)
 {
 	std::FILE* file = std::fopen(path.c_str(), "rb");
 	if (!file) {
 		reason = std::strerror(errno);
-		return false;
+		return FileRead::Failed;
+	}
+	struct stat info;
+	if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode)) {
+		if (static_cast<unsigned long long>(info.st_size) > MaxXmlFileBytes) {
+			std::fclose(file);
+			return FileRead::TooLarge;
+		}
+		text.reserve(static_cast<std::size_t>(info.st_size) + Padding);
 	}
 	char chunk[65536];
 	while (text.size() <= MaxXmlFileBytes) {
@@ -321,9 +334,11 @@ bool readWholeFile(const std::string& path, std::string& text, std::string& reas
 	const bool failed = std::ferror(file) != 0;
 	const int error = errno;
 	std::fclose(file);
-	if (failed)
+	if (failed) {
 		reason = std::strerror(error);
-	return !failed;
+		return FileRead::Failed;
+	}
+	return text.size() > MaxXmlFileBytes ? FileRead::TooLarge : FileRead::Whole;
 }
 
 // The text as TinyXML's LoadFile hands it to the parser: it ends at its first
@@ -383,11 +398,12 @@ XmlFileStatus readXmlFile(const std::string& path, TiXmlDocument& document, std:
 	reason.clear();
 
 	std::string text;
-	if (!readWholeFile(path, text, reason))
-		return XmlFileStatus::NotOpened;
-	if (text.size() > MaxXmlFileBytes) {
+	switch (readWholeFile(path, text, reason)) {
+	case FileRead::Failed: return XmlFileStatus::NotOpened;
+	case FileRead::TooLarge:
 		reason = "Refused: the file is larger than " + std::to_string(MaxXmlFileBytes >> 20) + " MB";
 		return XmlFileStatus::Refused;
+	case FileRead::Whole: break;
 	}
 	normaliseText(text);
 	int line = 0;

@@ -140,6 +140,8 @@ TEST(XmlFile, ReportsWhatItCannotReadWithAReason)
 			"Refused: the file is larger than 16 MB"},
 		{"17 MB", dir.write("larger.xml", paddedDocument("a", 17 << 20)), XmlFileStatus::Refused,
 			"Refused: the file is larger than 16 MB"},
+		{"endless, with no size to tell", "/dev/zero", XmlFileStatus::Refused,
+			"Refused: the file is larger than 16 MB"},
 		{"257 levels", dir.write("deep.xml", "<?xml version='1.0'?>\n\n" + deep), XmlFileStatus::Refused,
 			"Refused: elements nested deeper than 256 levels (line 3)"},
 		{"40,000 levels", dir.write("deeper.xml", nestedElements("n", 40000)), XmlFileStatus::Refused,
