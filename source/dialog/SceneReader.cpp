@@ -89,6 +89,8 @@ Action* readSet(TiXmlElement* element, Sequence&, Scene&)
 
 // Reads the first child tag of an IfEqual into a new branch sequence that
 // resumes the enclosing sequence when it ends; its id, or "" without the tag.
+// Each level of this recursion is two elements deeper in the file, so it goes
+// no deeper than the nesting that readXmlFile lets a file have.
 std::string readBranch(TiXmlElement* element, const char* tag, const char* prefix, Sequence& enclosing, Scene& scene)
 {
 	TiXmlElement* block = element->FirstChildElement(tag);
