@@ -51,7 +51,7 @@ float smoothStep(float e0, float e1, float x)
 	return t * t * (3 - 2 * t);
 }
 
-// A billowing cloud that gathers behind the fire and thins out slowly.
+// A billowing cloud that gathers behind the fire, spreads and thins out.
 void smokePart(Canvas& c, const Blast& b, float t, uint32_t seed)
 {
 	float half = b.size / 2.0f;
