@@ -1,6 +1,8 @@
 #ifndef BRANTORA_COMPONENTS_BOOSTERS_H
 #define BRANTORA_COMPONENTS_BOOSTERS_H
 
+#include <vector>
+
 #include "components/BoostersDef.h"
 #include "components/Component.h"
 #include "media/draw/ASAnimation.h"
@@ -24,11 +26,23 @@ public:
 	ASAnimation flame;
 	bool flameShowing = false;
 
-	void comp(FightingObject*) override {}
+	// Refills the two charges.
+	void comp(FightingObject* owner) override;
 	void saveComponent(TiXmlElement* parent) override;
 
 	// One push of the owner toward the angle (radians), not scaled by the frame time.
 	void boost(FightingObject* owner, float angle);
+	// The flame, while it plays, centred on the screen point and turned to the
+	// heading (degrees); hidden once its play-through has ended.
+	void draw(int x, int y, float direction);
+
+private:
+	struct Stat {
+		const char* key;
+		Upgradable<float>* stat;
+	};
+	// The eight statistics under their keys, in the order they are saved.
+	std::vector<Stat> stats();
 };
 
 #endif

@@ -12,11 +12,29 @@
 Engine::Engine(const EngineDef& def)
 	: Component(def), power(def.power), topSpeed(def.topSpeed), drag(def.drag), turnPower(def.turnPower),
 	  pixyColor(def.pixyColor)
-{}
+{
+	loadPicture();
+	description = "The engine controls the movement and turning of your ship.";
+	setStatsText("Cost: %d  Mass: %.1fMg  \nPower: %.2f  TopSpeed: %.1f  Drag: %.1f  TurnPower: %.1f", cost, mass,
+		power.get(), topSpeed.get(), drag.get(), turnPower.get());
+	shopMark = false;
+	fixed = true;
+	compType = COMP_ENGINE;
+	addUpgradable("power", &power);
+	addUpgradable("topSpeed", &topSpeed);
+	addUpgradable("drag", &drag);
+	addUpgradable("turnPower", &turnPower);
+}
 
 void Engine::saveComponent(TiXmlElement* parent)
 {
-	parent->LinkEndChild(newComponentElement("Engine"));
+	TiXmlElement* element = newComponentElement("Engine");
+	saveColour(element, "pixyColor", pixyColor);
+	power.save(element, "power");
+	topSpeed.save(element, "topSpeed");
+	drag.save(element, "drag");
+	turnPower.save(element, "turnPower");
+	parent->LinkEndChild(element);
 }
 
 void Engine::move(Ship* ship)

@@ -28,7 +28,8 @@ public:
 	bool on = true;
 	bool stalled = false;
 
-	void comp(FightingObject*) override {}
+	// One frame of production, or of stall recovery.
+	void comp(FightingObject* owner) override;
 	void saveComponent(TiXmlElement* parent) override;
 
 	// Adds the amount (negative to spend), kept within 0 and energyMax.

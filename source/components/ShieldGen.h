@@ -25,9 +25,12 @@ public:
 	bool on = true;
 	bool stalled = false;
 
-	void comp(FightingObject*) override {}
+	// One frame of shield recharge for the owner, or of stall recovery.
+	void comp(FightingObject* owner) override;
 	void saveComponent(TiXmlElement* parent) override;
 
+	// One reliability check: stalls (recovery from 0) when rand() % 100 + 1 exceeds reliability.
+	void stallCheck();
 	// Stalls at once, recovery from 0.
 	void makeStall();
 };

@@ -24,7 +24,8 @@ public:
 	// Seconds still to wait; the device may be switched on at 0 or below.
 	float delayTimer = 0;
 
-	void comp(FightingObject*) override {}
+	// One frame of drain while on, of recharge while off.
+	void comp(FightingObject* owner) override;
 	void saveComponent(TiXmlElement* parent) override;
 
 	// Asks for the cloak on or off.

@@ -4,6 +4,7 @@
 #include "battle/Ship.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -541,4 +542,50 @@ TEST_F(ShipTest, DeletedThroughTheInterfaceItFreesEachPartOnce)
 	EXPECT_EQ(CountingSpecial::destroyed, specials + 1);
 	EXPECT_EQ(TestWeapon::destroyed, weapons + 2);
 	EXPECT_EQ(CountingPowerup::destroyed, powerups + 1);
+}
+
+TEST_F(ShipTest, ASeededFlightWithEveryPlainPart)
+{
+	Ship ship(105, nullptr, "Pilot");
+	ship.setEngine(new Engine(engineDef(2000, 250, 60, 40)));
+	ship.setBoosters(new Boosters(boostersDef(600, 30)));
+	ship.setHull(new Hull(hullDef(150)));
+	ship.setReactor(new Reactor(reactorDef(30, 10, 120)));
+	ship.setShieldGen(new ShieldGen(shieldGenDef(8, 60, 95)));
+	ship.setStealth(new Stealth(stealthDef(15, 40, 0.95f, 0.95f, 2)));
+	ship.reset();
+	ship.radius = 20;
+	env.detail = 1;
+	std::srand(99);
+	for (int frame = 0; frame < 500; ++frame) {
+		int action = std::rand() % 8;
+		if (action < 3)
+			ship.moveForward();
+		if (action == 3)
+			ship.turnLeft();
+		else if (action == 4)
+			ship.turnRight();
+		else
+			ship.stopTurning();
+		if (action == 5)
+			ship.boost(float(std::rand() % 628) / 100);
+		if (action == 6)
+			ship.enableStealth();
+		if (action == 7)
+			ship.disableStealth();
+		if (frame % 97 == 0)
+			ship.shieldGen->stallCheck();
+		ship.comp();
+
+		ASSERT_TRUE(std::isfinite(ship.x) && std::isfinite(ship.y) && std::isfinite(ship.direction)) << frame;
+		ASSERT_LE(ship.getVel(), 250) << frame << ": capped by the step";
+		ASSERT_GE(ship.getEnergy(), 0) << frame;
+		ASSERT_LE(ship.getEnergy(), 120) << frame;
+		ASSERT_GE(ship.getShields(), 0) << frame;
+		ASSERT_LE(ship.getShields(), 60) << frame;
+		ASSERT_LE(ship.stealth->stealthCharge, 100 + 15 * 0.02f) << frame;
+		ASSERT_LT(std::fabs(ship.direction), 360) << frame;
+	}
+	EXPECT_GT(env.pixies->size(), 0);
+	EXPECT_EQ(ship.getHP(), 150);
 }
