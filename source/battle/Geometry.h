@@ -4,7 +4,9 @@
 // Positions on the wrap-around world (a torus of env.width x env.height
 // pixels): world to screen coordinates of a split-screen view, and moving a
 // position by whole world sizes to the image of it that lies nearest a
-// reference point. All work in place on their first two arguments.
+// reference point. All work in place on their first two arguments; the
+// arithmetic is that of media/core/Wrap.h, with the sizes, cameras and views
+// read from env.
 
 // Screen position in view `view`: the image one world further on is chosen
 // while it lies less than 1200 px beyond the camera.
