@@ -68,10 +68,18 @@ void Typerra::init()
 	dest = nullptr;
 	height = maxWidth = baseline = ascent = descent = lineSpacing = spacing = 0;
 	maxPos = 0;
-	std::fill(charPos, charPos + GlyphSlots, 0);
-	std::fill(charWidth, charWidth + GlyphSlots, 0);
 	if (!buffer)
 		setBuffer(DefaultBufferSize);
+}
+
+char* Typerra::copyString(const char* s)
+{
+	if (!s)
+		return nullptr;
+	size_t n = std::strlen(s) + 1;
+	char* copy = new char[n];
+	std::memcpy(copy, s, n);
+	return copy;
 }
 
 void Typerra::freeSurface()
