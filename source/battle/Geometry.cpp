@@ -47,3 +47,9 @@ void setRealDistance(float& outX, float& outY, float x, float y, float refX, flo
 	if (int shift = wrapHalfWorldShift(y, refY, env.halfHeight))
 		outY = y + shift * env.height;
 }
+
+void wrapIntoWorld(float& x, float& y)
+{
+	wrapAxis(x, env.width);
+	wrapAxis(y, env.height);
+}

@@ -27,4 +27,8 @@ void getRelativePosf(float& x, float& y, float refX, float refY);
 // reference; left alone when x (y) already lies there.
 void setRealDistance(float& outX, float& outY, float x, float y, float refX, float refY);
 
+// Wraps a position that moved across the world's edges back into it: one
+// world size at most per axis, as every moving object is wrapped each frame.
+void wrapIntoWorld(float& x, float& y);
+
 #endif

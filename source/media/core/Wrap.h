@@ -6,7 +6,8 @@
 // Arithmetic on a wrap-around world, a torus `w` x `h` pixels large, with
 // the world size given: moving a position to its image (the position
 // shifted by whole world sizes) nearest a reference point, placing a world
-// position in a view whose top-left corner shows the world at a camera.
+// position in a view whose top-left corner shows the world at a camera, and
+// wrapping a moved position back into the world.
 
 // The image one world further on is preferred by wrapScreenPos while it
 // lies less than this far beyond the camera.
@@ -90,6 +91,17 @@ inline int wrapHalfWorldShift(float p, float ref, int half)
 	if (p > ref + half)
 		return -1;
 	return 0;
+}
+
+// Wraps a coordinate that moved across an edge of a world w wide back into
+// it, by one world size at most, as every moving thing is wrapped each frame:
+// beyond w it goes back by w, below 0 forward by w.
+inline void wrapAxis(float& p, int w)
+{
+	if (p > w)
+		p -= w;
+	else if (p < 0)
+		p += w;
 }
 
 #endif
