@@ -1,6 +1,7 @@
 #include "media/text/Typerra.h"
 
 #include "media/draw/SurfaceLock.h"
+#include "media/text/TextUtils.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -74,12 +75,7 @@ void Typerra::init()
 
 char* Typerra::copyString(const char* s)
 {
-	if (!s)
-		return nullptr;
-	size_t n = std::strlen(s) + 1;
-	char* copy = new char[n];
-	std::memcpy(copy, s, n);
-	return copy;
+	return ::copyString(s);
 }
 
 void Typerra::freeSurface()
