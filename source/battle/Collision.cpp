@@ -83,6 +83,11 @@ void separate(CObject& first, CObject& second, Touch& t)
 	}
 }
 
+float bounceMass(const CObject& body)
+{
+	return body.immovable ? immovableMass : body.mass;
+}
+
 float exchangeSpeed(float m1, float m2, float u1, float u2)
 {
 	if (m1 + m2 == 0)

@@ -40,6 +40,9 @@ bool touching(const CObject& first, const CObject& second, Touch& t);
 // Puts touching bodies t.reach apart along the line of centres: the second
 // moves when it can, else the first; two immovable bodies stay.
 void separate(CObject& first, CObject& second, Touch& t);
+// The mass a body bounces off a wall or junk with: immovableMass when it
+// is immovable.
+float bounceMass(const CObject& body);
 // The first body's speed along the line after an elastic exchange; two
 // bodies whose masses add up to 0 count as equal masses.
 float exchangeSpeed(float m1, float m2, float u1, float u2);

@@ -64,8 +64,7 @@ bool Junk::checkCollision(CObject* obj)
 		return false;
 	Touch t;
 	if (touching(*this, *obj, t)) {
-		float objMass = obj->immovable ? immovableMass : obj->mass;
-		float impact = bounce(*this, *obj, t, mass, objMass, true);
+		float impact = bounce(*this, *obj, t, mass, bounceMass(*obj), true);
 		addTouchDebris(env.pixies, *this, *obj, t, impact);
 	}
 	if (hp <= 0) {

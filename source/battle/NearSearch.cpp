@@ -30,10 +30,19 @@ ObstacleGrid<Junk>& junkGrid()
 	return junk;
 }
 
-float largestFighterRadius()
+void fileWallsAndJunk()
+{
+	walls.file(env.walls);
+	junk.file(env.junk);
+}
+
+float refileFighters()
 {
 	float largest = 0;
-	walkList(env.fighters, [&largest](FightingObject* f) { largest = std::max(largest, f->radius); });
+	walkList(env.fighters, [&largest](FightingObject* f) {
+		largest = std::max(largest, f->radius);
+		refileFighter(f);
+	});
 	return largest;
 }
 

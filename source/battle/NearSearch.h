@@ -24,9 +24,13 @@ NearSearch nearSearch();
 // The walls and the junk as the running pass filed them.
 ObstacleGrid<Wall>& wallGrid();
 ObstacleGrid<Junk>& junkGrid();
+// Files env.walls and env.junk afresh, as a pass that looks for them starts.
+void fileWallsAndJunk();
 
-// The largest radius among the fighters in play.
-float largestFighterRadius();
+// Files every fighter in play where it is now on env.grid, so that the grid
+// sees whatever moved it since the fighter pass; the largest radius among
+// them.
+float refileFighters();
 
 // Files a fighter that moved where it is now on env.grid.
 void refileFighter(FightingObject* f);

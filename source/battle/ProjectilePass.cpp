@@ -89,9 +89,8 @@ void compProjectiles()
 	List<Projectile*>* projectiles = env.projectiles;
 	if (!projectiles)
 		return;
-	float largest = largestFighterRadius();
-	wallGrid().file(env.walls);
-	junkGrid().file(env.junk);
+	float largest = refileFighters();
+	fileWallsAndJunk();
 	projectiles->reset();
 	while (projectiles->ready()) {
 		Projectile* p = projectiles->iterate();

@@ -103,9 +103,8 @@ void detectShipCollisions(List<Pixy*>* pixies)
 	List<FightingObject*>* fighters = env.fighters;
 	if (!fighters)
 		return;
-	float largest = largestFighterRadius();
-	wallGrid().file(env.walls);
-	junkGrid().file(env.junk);
+	float largest = refileFighters();
+	fileWallsAndJunk();
 	fighters->reset();
 	while (fighters->ready()) {
 		FightingObject* a = fighters->iterate();
@@ -124,8 +123,7 @@ void detectJunkCollisions(List<Pixy*>*)
 	List<Junk*>* junk = env.junk;
 	if (!junk)
 		return;
-	wallGrid().file(env.walls);
-	junkGrid().file(junk);
+	fileWallsAndJunk();
 	junk->reset();
 	while (junk->ready()) {
 		Junk* j = junk->iterate();

@@ -87,8 +87,7 @@ bool Wall::checkCollision(CObject* obj)
 		return false;
 	Touch t;
 	if (shape == circleShape && touching(*this, *obj, t)) {
-		float objMass = obj->immovable ? immovableMass : obj->mass;
-		float impact = bounce(*this, *obj, t, mass, objMass, false);
+		float impact = bounce(*this, *obj, t, mass, bounceMass(*obj), false);
 		float mx, my;
 		touchMidpoint(*this, t, mx, my);
 		addTouchFlash(mx, my, impact, SDL_MapRGB(RGB_getFormat(), 255, 128, 0));
