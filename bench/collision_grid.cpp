@@ -105,19 +105,22 @@ void everyPair(std::vector<Fighter>& fighters, Met met)
 				met(a, b);
 }
 
-// The touching pairs both ways over a few frames must be the same.
+// The touching pairs both ways over a few frames must be the same, and
+// there must be some.
 bool samePairs(int n)
 {
 	GridWorld world(n);
+	size_t met = 0;
 	for (int frame = 0; frame < 20; ++frame) {
 		Pairs byGrid, byWalk;
 		world.frame([&](const Fighter& a, const Fighter& b) { byGrid.insert({&a, &b}); });
 		everyPair(world.fighters, [&](const Fighter& a, const Fighter& b) { byWalk.insert({&a, &b}); });
-		if (byGrid != byWalk || byGrid.empty() != (n < 50))
-			return byGrid == byWalk && !byGrid.empty();
+		if (byGrid != byWalk)
+			return false;
+		met += byGrid.size();
 		drift(world.fighters);
 	}
-	return true;
+	return met > 0;
 }
 
 void BM_GridPairs(benchmark::State& state)
