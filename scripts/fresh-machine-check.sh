@@ -13,7 +13,8 @@
 #
 # Settings (environment): BRANTORA_MIRROR (default http://deb.debian.org/debian),
 # BRANTORA_FRESH_DIR (where the root is made, default /var/tmp),
-# BRANTORA_PLAY_TIMEOUT (seconds the play command has to open its window, default 300).
+# BRANTORA_PLAY_TIMEOUT (seconds the play command has to open its window, default 300),
+# JOBS (handed on to make inside the root, to build with fewer jobs than processors).
 set -euo pipefail
 
 tree=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,7 +41,7 @@ done
 if [ "$(id -u)" -ne 0 ]; then
 	command -v sudo >/dev/null 2>&1 || { echo "The check needs root: run it as root or install sudo." >&2; exit 1; }
 	exec sudo env BRANTORA_MIRROR="$mirror" BRANTORA_FRESH_DIR="${BRANTORA_FRESH_DIR:-}" \
-		BRANTORA_PLAY_TIMEOUT="$play_timeout" bash "$0" "$@"
+		BRANTORA_PLAY_TIMEOUT="$play_timeout" ${JOBS:+JOBS="$JOBS"} bash "$0" "$@"
 fi
 
 if ! command -v debootstrap >/dev/null 2>&1; then
@@ -141,37 +142,39 @@ step()
 in_root()
 {
 	# shellcheck disable=SC2016 # expanded by the inner shell
-	unshare --mount --propagation private --pid --fork sh -c '
+	unshare --mount --propagation private --pid --fork --kill-child sh -c '
 		set -e
 		mount -t proc proc "$1/proc"
 		mount -t sysfs sysfs "$1/sys"
 		mount --rbind /dev "$1/dev"
 		exec chroot "$1" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/sh TERM=dumb \
-			PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/sh -c "$2"
-	' in-root "$root" "$1"
+			PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin $3 /bin/sh -c "$2"
+	' in-root "$root" "$1" "${JOBS:+JOBS=$JOBS}"
 }
 
+# The step functions run where set -e does not hold: each failure returns by hand.
 make_root()
 {
-	unshare --mount --propagation private debootstrap --variant=minbase bookworm "$root" "$mirror"
-	cp /etc/resolv.conf "$root/etc/resolv.conf"
+	unshare --mount --propagation private debootstrap --variant=minbase bookworm "$root" "$mirror" &&
+		cp /etc/resolv.conf "$root/etc/resolv.conf"
 }
 
 copy_tree()
 {
-	mkdir -p "$root$home"
+	mkdir -p "$root$home" || return 1
 	if git -C "$tree" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 		# Tracked and new files as they stand, as a clone with these changes would have them.
 		git -C "$tree" ls-files -z --cached --others --exclude-standard |
-			tar -C "$tree" --null --ignore-failed-read -T - -cf - | tar -C "$root$home" -xf -
+			tar -C "$tree" --null --ignore-failed-read -T - -cf - | tar -C "$root$home" -xf - || return 1
 	else
-		tar -C "$tree" --exclude=./.git --exclude='./build' --exclude='./build-*' -cf - . | tar -C "$root$home" -xf -
+		tar -C "$tree" --exclude=./.git --exclude='./build' --exclude='./build-*' -cf - . |
+			tar -C "$root$home" -xf - || return 1
 	fi
 	local p
 	for p in "${without[@]}"; do
 		grep -q "^${p}[[:space:]]" "$root$home/scripts/install-deps.sh" ||
 			{ echo "$p is not in scripts/install-deps.sh"; return 1; }
-		sed -i "/^${p}[[:space:]]/d" "$root$home/scripts/install-deps.sh"
+		sed -i "/^${p}[[:space:]]/d" "$root$home/scripts/install-deps.sh" || return 1
 		echo "Took $p out of the copied install script"
 	done
 	du -sh "$root$home"
@@ -186,38 +189,43 @@ test_command()
 # named after the game; the namespace's end stops the game and the server.
 play_command()
 {
-	in_root "
-		cd $home
-		Xvfb -displayfd 3 -screen 0 800x480x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
-		for i in \$(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
-		[ -s /tmp/display ] || { echo 'Xvfb did not start:'; cat /tmp/xvfb.log; exit 1; }
-		export DISPLAY=:\$(cat /tmp/display)
-		echo \"X server on \$DISPLAY\"
-		./play.sh > /tmp/play.log 2>&1 &
-		play=\$!
-		start=\$(date +%s)
-		while [ \$((\$(date +%s) - start)) -lt $play_timeout ]; do
-			window=\$(xdotool search --onlyvisible --name '^Brantora\$' 2>/dev/null | head -n 1)
-			if [ -n \"\$window\" ]; then
-				cat /tmp/play.log
-				echo \"The game's window is open after \$((\$(date +%s) - start)) s:\"
-				xdotool getwindowname \$window
-				xdotool getwindowgeometry \$window
-				exit 0
-			fi
-			if ! kill -0 \$play 2>/dev/null; then
-				status=0
-				wait \$play || status=\$?
-				cat /tmp/play.log
-				echo \"The play command ended (status \$status) without opening its window\"
-				exit 1
-			fi
-			sleep 0.2
-		done
+	cat >"$root/tmp/play-check.sh" <<'EOF'
+timeout=$1
+# -noreset: without it the server resets whenever the last client leaves, and
+# the game's first connection can fall into a reset between two searches.
+Xvfb -displayfd 3 -screen 0 800x480x24 -nolisten tcp -noreset 3>/tmp/display 2>/tmp/xvfb.log &
+for i in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+[ -s /tmp/display ] || { echo 'Xvfb did not start:'; cat /tmp/xvfb.log; exit 1; }
+export DISPLAY=":$(cat /tmp/display)"
+echo "X server on $DISPLAY"
+./play.sh >/tmp/play.log 2>&1 &
+play=$!
+start=$(date +%s)
+outcome="No window named Brantora within $timeout s"
+while [ $(($(date +%s) - start)) -lt "$timeout" ]; do
+	window=$(xdotool search --onlyvisible --name '^Brantora$' 2>/dev/null | head -n 1)
+	if [ -n "$window" ]; then
 		cat /tmp/play.log
-		echo 'No window named Brantora within $play_timeout s'
-		exit 1
-	"
+		echo "The game's window is open after $(($(date +%s) - start)) s:"
+		xdotool getwindowname "$window"
+		xdotool getwindowgeometry "$window"
+		exit 0
+	fi
+	if ! kill -0 "$play" 2>/dev/null; then
+		status=0
+		wait "$play" || status=$?
+		outcome="The play command ended (status $status) without opening its window"
+		break
+	fi
+	sleep 0.2
+done
+cat /tmp/play.log
+echo "---- Xvfb's log ----"
+cat /tmp/xvfb.log
+echo "$outcome"
+exit 1
+EOF
+	in_root "cd $home && sh /tmp/play-check.sh $play_timeout"
 }
 
 echo "Making a fresh Debian 12 root in $root"
