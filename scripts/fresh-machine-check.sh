@@ -8,19 +8,21 @@
 #
 # --without takes PACKAGE out of the copied install script, to show that the check
 # fails without it. Needs root and Debian's package mirror; takes a quarter of an hour
-# or more, most of it in `make test`. Every step runs in its own mount and process
-# namespace, so nothing it mounts or starts outlives it, even when a step fails.
+# or more, most of it in `make test`. The steps mount only in mount namespaces of their
+# own, and the commands in the root run in a process namespace that ends with them, so
+# nothing the check mounts or starts outlives it, even when a step fails.
 #
 # Settings (environment): BRANTORA_MIRROR (default http://deb.debian.org/debian),
 # BRANTORA_FRESH_DIR (where the root is made, default /var/tmp),
 # BRANTORA_PLAY_TIMEOUT (seconds the play command has to open its window, default 300),
-# JOBS (handed on to make inside the root, to build with fewer jobs than processors).
+# BRANTORA_FRESH_LOGS (the steps' logs, default build-fresh-check in this tree), JOBS
+# (handed on to make inside the root, to build with fewer jobs than processors).
 set -euo pipefail
 
 tree=$(cd "$(dirname "$0")/.." && pwd)
 mirror=${BRANTORA_MIRROR:-http://deb.debian.org/debian}
 play_timeout=${BRANTORA_PLAY_TIMEOUT:-300}
-logs=$tree/build-fresh-check
+logs=${BRANTORA_FRESH_LOGS:-$tree/build-fresh-check}
 home=/root/brantora
 
 without=()
@@ -41,7 +43,7 @@ done
 if [ "$(id -u)" -ne 0 ]; then
 	command -v sudo >/dev/null 2>&1 || { echo "The check needs root: run it as root or install sudo." >&2; exit 1; }
 	exec sudo env BRANTORA_MIRROR="$mirror" BRANTORA_FRESH_DIR="${BRANTORA_FRESH_DIR:-}" \
-		BRANTORA_PLAY_TIMEOUT="$play_timeout" ${JOBS:+JOBS="$JOBS"} bash "$0" "$@"
+		BRANTORA_PLAY_TIMEOUT="$play_timeout" BRANTORA_FRESH_LOGS="$logs" ${JOBS:+JOBS="$JOBS"} bash "$0" "$@"
 fi
 
 if ! command -v debootstrap >/dev/null 2>&1; then
@@ -51,8 +53,8 @@ if ! command -v debootstrap >/dev/null 2>&1; then
 fi
 
 root=$(mktemp -d "${BRANTORA_FRESH_DIR:-/var/tmp}/brantora-fresh.XXXXXX")
-rm -rf "$logs"
 mkdir -p "$logs"
+rm -f "$logs"/[0-9][0-9]-*.log
 
 # ---- clean-up: whatever happens, nothing stays mounted and the root goes ----
 
