@@ -45,12 +45,9 @@ SDL_Surface* shipPicture()
 	return s;
 }
 
-void prepare()
+// The battle and its ships, made by the first benchmark that runs.
+void makeBattle()
 {
-	static bool ready = false;
-	if (ready)
-		return;
-	ready = true;
 	startFourViewBattle(worldW, worldH);
 	// In the screen's layout with alpha, as the game loads its ship pictures.
 	SDL_Surface* drawn = shipPicture();
@@ -88,6 +85,12 @@ void prepare()
 		ship->direction = float(std::rand() % 360);
 		ships.push_back(ship);
 	}
+}
+
+void prepare()
+{
+	static const bool made = (makeBattle(), true);
+	(void)made;
 }
 
 // One frame: every ship into every view, each turned on by 3 degrees.
