@@ -55,11 +55,12 @@ void Turret::saveToXML(TiXmlElement* parent)
 	saveFighter(parent, "Turret");
 }
 
-// The radar's switch is not in the radar yet: until it is, a radar counts
-// as on.
 bool Turret::radarSwitchedOff()
 {
-	return false;
+	return radar && !radar->enabled;
 }
 
-void Turret::switchRadarOn() {}
+void Turret::switchRadarOn()
+{
+	radar->keyDown(this);
+}

@@ -29,9 +29,9 @@ public:
 
 protected:
 	bool hidesAt(float value) override { return value > 0.9f; }
-	// The radar's switch.
-	virtual bool radarSwitchedOff();
-	virtual void switchRadarOn();
+	// The radar's switch; switching it on needs a radar.
+	bool radarSwitchedOff();
+	void switchRadarOn();
 };
 
 #endif

@@ -11,22 +11,6 @@
 
 namespace {
 
-// A turret whose radar switch is observed.
-class SwitchTurret : public Turret {
-public:
-	using Turret::Turret;
-	bool radarOff = true;
-	int switchedOn = 0;
-
-protected:
-	bool radarSwitchedOff() override { return radarOff; }
-	void switchRadarOn() override
-	{
-		radarOff = false;
-		++switchedOn;
-	}
-};
-
 // A power-up that counts the presses it is offered.
 class PressPowerup : public Powerup {
 public:
@@ -102,30 +86,35 @@ TEST_F(FighterTest, TurretRapidFireSwitchesTheRadarOn)
 {
 	struct Case {
 		const char* what;
-		bool accept, chargeable, rapid;
+		bool accept, chargeable, rapid, radarOn;
 		int shots;
-		int switchedOn;
+		bool onAfter;
 	} cases[] = {
-		{"a shot that leaves", true, false, true, 1, 1},
-		{"a refused shot", false, false, true, 0, 0},
-		{"a chargeable weapon", true, true, true, 1, 0},
-		{"no rapid fire: nothing", true, false, false, 0, 0},
+		{"a shot that leaves", true, false, true, false, 1, true},
+		{"a refused shot", false, false, true, false, 0, false},
+		{"a chargeable weapon", true, true, true, false, 1, false},
+		{"no rapid fire: nothing", true, false, false, false, 0, false},
+		{"a radar already on stays on", true, false, true, true, 1, true},
 	};
 	for (const Case& c : cases) {
-		SwitchTurret turret(200, nullptr, "Gun");
+		env.clock = 10000;
+		Turret turret(200, nullptr, "Gun");
+		turret.setRadar(new Radar(radarDef(1000, 0, 1)));
+		turret.radar->enabled = c.radarOn;
 		TestWeapon* weapon = new TestWeapon(weaponDef(0, 0, 100, 0), c.chargeable, c.rapid);
 		weapon->accept = c.accept;
 		turret.setWeapon(1, weapon);
 		turret.fireRapid(1, nullptr);
 		turret.fireRapid(3, nullptr);
 		EXPECT_EQ(weapon->fires, c.shots) << c.what;
-		EXPECT_EQ(turret.switchedOn, c.switchedOn) << c.what;
+		EXPECT_EQ(turret.radar->enabled, c.onAfter) << c.what;
 	}
-	SwitchTurret on(200, nullptr, "Gun");
-	on.radarOff = false;
-	on.setWeapon(1, new TestWeapon());
-	on.fireRapid(1, nullptr);
-	EXPECT_EQ(on.switchedOn, 0) << "a radar already on is left alone";
+	// Without a radar a shot that leaves is all there is.
+	Turret bare(200, nullptr, "Gun");
+	TestWeapon* weapon = new TestWeapon();
+	bare.setWeapon(1, weapon);
+	bare.fireRapid(1, nullptr);
+	EXPECT_EQ(weapon->fires, 1);
 }
 
 TEST_F(FighterTest, TurretStealthNeedsMoreThanNinetyPercent)
