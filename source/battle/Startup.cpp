@@ -2,6 +2,7 @@
 
 #include "battle/Environment.h"
 #include "battle/HeldControls.h"
+#include "battle/Junk.h"
 #include "frontend/MenuFlow.h"
 #include "media/audio/AXMixer.h"
 #include "media/draw/DrawHelpers.h"
@@ -172,6 +173,7 @@ void shutDown()
 	for (const FontSheet& f : fontSheets)
 		images.done(f.path, 0);
 	images.done(arrowPath, 0);
+	freeJunk();
 }
 
 void EnableUnicode(bool on)

@@ -19,7 +19,7 @@ int brantoraMain(int argc, char** argv);
 // Unicode keys, audio, TrueType, the battle state, the component definitions,
 // the image tables, the frame timer and the theme music; false (with the
 // reason printed) when it has to stop. shutDown undoes both, also after a
-// start-up that stopped.
+// start-up that stopped, and frees the last battle's spent junk.
 void loadFonts();
 bool startUpAfterLogo();
 void shutDown();
