@@ -27,6 +27,8 @@ class TestSpecial : public Special {
 public:
 	using Special::Special;
 	void buttonDown(FightingObject*, CObject*) override {}
+	void comp(FightingObject*) override {}
+	void saveComponent(TiXmlElement*) override {}
 };
 
 // Stand-ins for the builders by type name: "Unknown" names no kind.
@@ -195,6 +197,7 @@ TEST_F(RandomComponents, AKindlessTypeGivesNullAfterItsDraws)
 	add(factory, weaponDef(0, 0, 100, 0), "w", 1);
 
 	std::srand(9);
+	std::rand();
 	std::rand();
 	const int afterTwo = std::rand();
 	const struct {
