@@ -71,9 +71,7 @@ void ArmedFighter::changeDetailColor()
 
 void ArmedFighter::reloadDeadImage()
 {
-	deadImage.freePic();
-	if (deadImage.independent)
-		deadImage.freeBase();
+	deadImage.release();
 	deadImage = imageBlock;
 	deadImage.makeIndependent();
 	if (deadImage.base)
