@@ -32,7 +32,7 @@ namespace {
 // A special ability that counts its steps and its destruction.
 class CountingSpecial : public Special {
 public:
-	CountingSpecial() : Special(testHead("Special")) {}
+	CountingSpecial() : Special(specialDef("Counting", 0, 0, 0, 1)) {}
 	~CountingSpecial() override { ++destroyed; }
 	int steps = 0;
 	static int destroyed;
