@@ -6,6 +6,7 @@
 #include "components/Radar.h"
 #include "components/Reactor.h"
 #include "components/ShieldGen.h"
+#include "components/Special.h"
 #include "components/Stealth.h"
 
 #include <cstdio>
@@ -108,7 +109,7 @@ void ComponentFactory::load(const std::string& fileName)
 	}
 }
 
-Special* (*ComponentFactory::specialMaker)(const SpecialDef&) = nullptr;
+Special* (*ComponentFactory::specialMaker)(const SpecialDef&) = makeSpecial;
 WeaponBase* (*ComponentFactory::weaponMaker)(const WeaponDef&, bool) = nullptr;
 
 Boosters* ComponentFactory::randomBoosters(int tier) const

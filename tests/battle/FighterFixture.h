@@ -21,7 +21,7 @@
 // A special ability that counts how often it was ended.
 class EndCountingSpecial : public Special {
 public:
-	EndCountingSpecial() : Special(testHead("Special")) {}
+	EndCountingSpecial() : Special(specialDef("Counting", 0, 0, 0, 1)) {}
 	int ends = 0;
 	void comp(FightingObject*) override {}
 	void saveComponent(TiXmlElement*) override {}

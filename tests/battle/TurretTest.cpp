@@ -14,10 +14,13 @@ namespace {
 // A power-up that counts the presses it is offered.
 class PressPowerup : public Powerup {
 public:
-	PressPowerup() { held = true; }
+	PressPowerup() : Powerup(0, 0, 0, 0, 0) { held = true; }
 	int uses = 0;
 	bool damage(int, bool) override { return true; }
 	void comp(FightingObject*) override {}
+	void draw(int) override {}
+	void start(FightingObject*) override {}
+	void reset(FightingObject*) override {}
 	bool use(FightingObject*, CObject*) override
 	{
 		++uses;

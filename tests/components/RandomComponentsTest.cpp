@@ -108,7 +108,7 @@ protected:
 
 	void TearDown() override
 	{
-		ComponentFactory::specialMaker = nullptr;
+		ComponentFactory::specialMaker = makeSpecial;
 		ComponentFactory::weaponMaker = nullptr;
 		DummyScreenTest::TearDown();
 	}
@@ -211,7 +211,7 @@ TEST_F(RandomComponents, AKindlessTypeGivesNullAfterItsDraws)
 	};
 	for (const auto& c : cases) {
 		if (!c.makers) {
-			ComponentFactory::specialMaker = nullptr;
+			ComponentFactory::specialMaker = makeSpecial;
 			ComponentFactory::weaponMaker = nullptr;
 		}
 		std::srand(9);
