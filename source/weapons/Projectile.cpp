@@ -114,9 +114,14 @@ void Projectile::dropTurnedPicture()
 	turnedFrom = nullptr;
 }
 
+bool Projectile::isOwnersTeamMate(CObject* obj)
+{
+	return owner && owner->getTeam() != 0 && owner->getTeam() == obj->getTeam();
+}
+
 void Projectile::hitObj(CObject* obj)
 {
-	if (owner && owner->getTeam() != 0 && owner->getTeam() == obj->getTeam())
+	if (isOwnersTeamMate(obj))
 		return;
 	doHitCollision(obj);
 }
@@ -158,6 +163,17 @@ void joinVelocity(float along, float across, float c, float s, float& vx, float&
 
 } // namespace
 
+Projectile::NormalSpeeds Projectile::exchangeAlong(CObject* obj, float c, float s, float pN)
+{
+	float oN, oT;
+	splitVelocity(obj->vx, obj->vy, c, s, oN, oT);
+	const float mo = obj->mass, mp = mass;
+	const float oN2 = ((mo - mp) * oN + 2 * mp * pN) / (mp + mo);
+	if (!obj->immovable)
+		joinVelocity(oN2, oT, c, s, obj->vx, obj->vy);
+	return {oN, oN2};
+}
+
 void Projectile::doHitCollision(CObject* obj)
 {
 	if (obj->dead)
@@ -179,16 +195,11 @@ void Projectile::doHitCollision(CObject* obj)
 		y = oy - contact * s;
 	}
 
-	float oN, oT, pN, pT;
-	splitVelocity(obj->vx, obj->vy, c, s, oN, oT);
+	float pN, pT;
 	splitVelocity(vx, vy, c, s, pN, pT);
-	const float mo = obj->mass, mp = mass;
-	const float oN2 = ((mo - mp) * oN + 2 * mp * pN) / (mp + mo);
-	const float pN2 = oN - pN + oN2;
-	if (!obj->immovable)
-		joinVelocity(oN2, oT, c, s, obj->vx, obj->vy);
+	const NormalSpeeds o = exchangeAlong(obj, c, s, pN);
 	if (bounces)
-		joinVelocity(pN2, pT, c, s, vx, vy);
+		joinVelocity(o.before - pN + o.after, pT, c, s, vx, vy);
 
 	if (diesOnHit)
 		life = 0;
