@@ -7,6 +7,7 @@
 #include <tinyxml.h>
 
 #include "media/core/Helpers.h"
+#include "media/core/XmlFile.h"
 
 namespace {
 
@@ -48,10 +49,12 @@ void fileElement(ComponentFactory& factory, TiXmlElement* element, int tier)
 void ComponentFactory::load(const std::string& fileName)
 {
 	const std::string path = "data/" + fileName;
-	TiXmlDocument document(path);
-	if (!document.LoadFile()) {
-		std::printf("%s (row %d, column %d)\n", document.ErrorDesc(), document.ErrorRow(), document.ErrorCol());
-		throw std::runtime_error("Failed to load component definitions: Couldn't open " + path + ".");
+	TiXmlDocument document;
+	std::string reason;
+	const XmlFileStatus status = readXmlFile(path, document, reason);
+	if (status != XmlFileStatus::Parsed) {
+		std::printf("%s\n", reason.c_str());
+		throw std::runtime_error(xmlFileFailure("component definitions", status, path));
 	}
 
 	TiXmlNode* rootNode = document.FirstChild("BRT_Components");

@@ -29,7 +29,9 @@ public:
 	Tiers<WeaponDef> weaponDefs;
 
 	// Reads "data/" + fileName into this factory. Throws std::runtime_error
-	// at the first fault; what was filed before it stays.
+	// at the first fault; what was filed before it stays. A file that does
+	// not read has its reason printed first; the message then says whether
+	// it could not be opened or not be parsed.
 	void load(const std::string& fileName);
 
 	// Append a copy of the record to the list of the tier.

@@ -81,6 +81,8 @@ void Prompt::draw(Scene& scene, const SDL_Rect& textRect)
 	for (size_t i = 0; i < choices.size(); ++i) {
 		const SDL_Rect row = choiceRow(textRect, fontHeight, static_cast<int>(i));
 		choiceRects[i] = row;
+		if (row.y >= scene.screen->h)
+			continue; // below the screen: nothing to draw
 		QLO_RectRound(scene.screen, row.x - 5, row.y - 5, row.x + row.w - 5, row.y + row.h - 5, 10.0, frame);
 		const std::string text = convertEscapeCharacters(scene, choices[i].what);
 		scene.font.drawRect(row, "%d) %s", static_cast<int>(i + 1), text.c_str());

@@ -8,6 +8,7 @@
 #include "media/input/GameButtons.h"
 #include "media/draw/Quillo.h"
 #include "media/core/Ticks.h"
+#include "media/core/XmlFile.h"
 
 #include <SDL_image.h>
 #include <tinyxml.h>
@@ -85,13 +86,10 @@ bool Scene::load(const std::string& path)
 	freeAssets();
 	currentSequence = nullptr;
 	TiXmlDocument document;
-	if (!document.LoadFile(path.c_str())) {
+	std::string reason;
+	if (readXmlFile(path, document, reason) != XmlFileStatus::Parsed) {
 		printLine("Failed to open Scene file: " + path);
-		std::string description = document.ErrorDesc() ? document.ErrorDesc() : "";
-		if (document.ErrorRow() > 0)
-			description +=
-				" (line " + toString(document.ErrorRow()) + ", column " + toString(document.ErrorCol()) + ")";
-		printLine(description);
+		printLine(reason);
 		return false;
 	}
 	try {
@@ -352,11 +350,15 @@ void Scene::debug()
 		jumpTo("1", true);
 		// As in play, a sequence goes on from where it stands, so a branch that
 		// resumes its sequence comes back after its IfEqual.
-		while (currentSequence) {
+		for (int steps = 0; currentSequence; ++steps) {
 			Sequence* sequence = currentSequence;
 			Action* action = sequence->doNextAction();
 			if (!action)
 				break;
+			if (steps == DebugStepLimit) {
+				printLine("*** Stopped after " + toString(DebugStepLimit) + " actions: the scene loops");
+				break;
+			}
 			if (sequence->position == 0)
 				printLine("*** Beginning sequence " + sequence->id);
 			else if (sequence != lastShown)

@@ -49,8 +49,10 @@ public:
 	bool update();
 	void draw();
 	void end();
-	// The console player.
+	// The console player. A run that goes on for DebugStepLimit actions is
+	// taken for a loop (a Goto to its own sequence, say) and stopped.
 	void debug();
+	static const int DebugStepLimit = 10000;
 
 	// Used by the actions while they play.
 	// The sequence under an id; throws std::runtime_error when there is none.

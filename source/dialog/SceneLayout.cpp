@@ -1,5 +1,8 @@
 #include "dialog/SceneLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Dialog {
 
 bool inRect(int x, int y, const SDL_Rect& rect)
@@ -29,10 +32,26 @@ SDL_Rect insetRect(const SDL_Rect& rect, int margin)
 
 SDL_Rect choiceRow(const SDL_Rect& textRect, int fontHeight, int index)
 {
+	// Worked out in double and held to what SDL_Rect can hold: a row far
+	// down stays below the screen instead of wrapping round above it.
+	const double top = textRect.y + std::trunc(static_cast<double>(fontHeight) * index * 1.75);
 	SDL_Rect row = textRect;
-	row.y = static_cast<Sint16>(textRect.y + static_cast<int>(fontHeight * index * 1.75));
-	row.h = static_cast<Uint16>(fontHeight * 1.75);
+	row.y = static_cast<Sint16>(std::min(std::max(top, -32768.0), 32767.0));
+	row.h = static_cast<Uint16>(std::min(std::max(std::trunc(fontHeight * 1.75), 0.0), 65535.0));
 	return row;
+}
+
+int maxChoices(int screenWidth, int screenHeight)
+{
+	const SDL_Rect text = insetRect(textBox(screenWidth, screenHeight), 10);
+	int rows = 0;
+	while (rows < screenHeight) {
+		const SDL_Rect row = choiceRow(text, 1, rows);
+		if (row.y + row.h > screenHeight)
+			break;
+		++rows;
+	}
+	return rows;
 }
 
 int standX(int index, int count, int screenWidth, bool left, int pictureWidth)

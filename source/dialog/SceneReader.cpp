@@ -8,6 +8,7 @@
 #include "dialog/Prompt.h"
 #include "dialog/Resume.h"
 #include "dialog/Scene.h"
+#include "dialog/SceneLayout.h"
 #include "dialog/SceneText.h"
 #include "dialog/Set.h"
 #include "dialog/Statement.h"
@@ -52,7 +53,7 @@ Action* readMove(TiXmlElement* element, Sequence&, Scene&)
 	return new Move(who, where, optionalAttribute(element, "how"));
 }
 
-Action* readPrompt(TiXmlElement* element, Sequence&, Scene&)
+Action* readPrompt(TiXmlElement* element, Sequence& sequence, Scene&)
 {
 	std::vector<Choice> choices;
 	for (TiXmlElement* child = element->FirstChildElement("Choice"); child;
@@ -60,6 +61,12 @@ Action* readPrompt(TiXmlElement* element, Sequence&, Scene&)
 		const std::string what = requireAttribute(child, "what");
 		choices.emplace_back(what, requireAttribute(child, "goto"));
 	}
+	// A prompt offers no more choices than rows fit on the screen.
+	const int most = maxChoices(SceneScreenWidth, SceneScreenHeight);
+	if (choices.size() > static_cast<size_t>(most))
+		throw std::runtime_error("Prompt at line " + toString(element->Row()) + " in sequence " + sequence.id +
+			" has " + toString(static_cast<int>(choices.size())) + " choices; no more than " + toString(most) +
+			" fit on the screen");
 	return new Prompt(choices);
 }
 
@@ -82,6 +89,8 @@ Action* readSet(TiXmlElement* element, Sequence&, Scene&)
 
 // Reads the first child tag of an IfEqual into a new branch sequence that
 // resumes the enclosing sequence when it ends; its id, or "" without the tag.
+// Each level of this recursion is two elements deeper in the file, so it goes
+// no deeper than the nesting that readXmlFile lets a file have.
 std::string readBranch(TiXmlElement* element, const char* tag, const char* prefix, Sequence& enclosing, Scene& scene)
 {
 	TiXmlElement* block = element->FirstChildElement(tag);

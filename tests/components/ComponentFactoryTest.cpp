@@ -9,6 +9,10 @@
 
 #include "support/DummyScreen.h"
 #include "support/TempDir.h"
+#include "support/XmlInputs.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -61,7 +65,7 @@ TEST_F(ComponentFactoryLoad, Failures)
 		std::string message;
 		size_t hullsFiled;
 	} cases[] = {
-		{"not XML", "<BRT_Components><Version", "Failed to load component definitions: Couldn't open data/test.brd.",
+		{"not XML", "<BRT_Components><Version", "Failed to load component definitions: Couldn't parse data/test.brd.",
 			0},
 		{"no root", "<Components><Version value='1'/></Components>", "Failed to load component definitions.", 0},
 		{"no version",
@@ -94,6 +98,52 @@ TEST_F(ComponentFactoryLoad, Failures)
 	} catch (const std::runtime_error& e) {
 		EXPECT_STREQ(e.what(), "Failed to load component definitions: Couldn't open data/absent.brd.");
 	}
+}
+
+TEST_F(ComponentFactoryLoad, FilesThatDoNotReadAreToldApart)
+{
+	std::ifstream finding(xmlFinding("tinyxml-utf8-overread.brd"), std::ios::binary);
+	std::stringstream overread;
+	overread << finding.rdbuf();
+	const std::string open = "Failed to load component definitions: Couldn't open data/",
+					  parse = "Failed to load component definitions: Couldn't parse data/test.brd.";
+	const struct {
+		const char* what;
+		std::string text; // none: the file is missing
+		std::string printed;
+		std::string message;
+	} cases[] = {
+		{"missing", "", "No such file or directory\n", open + "absent.brd."},
+		{"not XML", "<BRT_Components>\n<Version", "Failed to read Element name (line 2, column 2)\n", parse},
+		{"the fuzzer's over-read", overread.str(), "Error parsing Element. (line 1, column 38)\n", parse},
+		{"17 MB", paddedDocument("BRT_Components", 17 << 20), "Refused: the file is larger than 16 MB\n", parse},
+		{"257 levels", file(nestedElements("Deep", 256)), "Refused: elements nested deeper than 256 levels (line 2)\n",
+			parse},
+		{"40,000 levels", file(nestedElements("Deep", 40000)),
+			"Refused: elements nested deeper than 256 levels (line 2)\n", parse},
+	};
+	for (const auto& c : cases) {
+		factory = ComponentFactory();
+		testing::internal::CaptureStdout();
+		std::string message;
+		if (c.text.empty()) {
+			try {
+				factory.load("absent.brd");
+			} catch (const std::runtime_error& e) {
+				message = e.what();
+			}
+		} else {
+			message = load(c.text);
+		}
+		EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed) << c.what;
+		EXPECT_EQ(message, c.message) << c.what;
+	}
+
+	// Nested as deep as a file may be, the definitions still read.
+	testing::internal::CaptureStdout();
+	EXPECT_EQ(load(file(nestedElements("Deep", 254) + "<Tier value='0'>" + hull("A") + "</Tier>")), "");
+	testing::internal::GetCapturedStdout();
+	EXPECT_EQ(hulls(0), 1u);
 }
 
 TEST_F(ComponentFactoryLoad, DefinitionsAreFiledByTheEnclosingTier)

@@ -2,6 +2,7 @@
 
 #include "media/input/GameButtons.h"
 #include "support/DummyScreen.h"
+#include "support/XmlInputs.h"
 
 namespace {
 
@@ -76,4 +77,19 @@ TEST_F(SceneConsole, PlaysEveryActionKindOnTheConsole)
 TEST_F(SceneConsole, EscapeButtonQuitsAtAPrompt)
 {
 	EXPECT_EQ(consoleStart, run({SDLK_LCTRL}));
+}
+
+TEST_F(SceneConsole, ASceneThatLoopsIsStopped)
+{
+	Dialog::Scene scene;
+	testing::internal::CaptureStdout();
+	ASSERT_TRUE(scene.load(xmlFinding("goto-self-console-player-hang.dlg")));
+	testing::internal::GetCapturedStdout();
+	testing::internal::CaptureStdout();
+	scene.debug();
+	std::string expected = "!!! Scene.screen is NULL\n";
+	for (int i = 0; i < Dialog::Scene::DebugStepLimit; ++i)
+		expected += "*** Beginning sequence 1\nGoto: 1\n";
+	expected += "*** Stopped after 10000 actions: the scene loops\n";
+	EXPECT_EQ(expected, testing::internal::GetCapturedStdout());
 }

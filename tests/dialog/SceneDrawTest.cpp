@@ -14,6 +14,16 @@ TEST(SceneLayout, PlacesBoxRowsAndCharacters)
 		EXPECT_EQ(rowTops[i], row.y) << i;
 		EXPECT_EQ(24, row.h);
 	}
+	// However far down, a row never comes round above the box.
+	for (int height : {14, 17, 40}) {
+		int top = text.y;
+		for (int i = 0; i < 5000; ++i) {
+			const SDL_Rect row = Dialog::choiceRow(text, height, i);
+			ASSERT_GE(row.y, top) << height << " " << i;
+			top = row.y;
+		}
+		EXPECT_EQ(32767, top) << height;
+	}
 
 	// Centres of 1, 2 and 3 characters on each side of an 800-pixel stage.
 	const struct {

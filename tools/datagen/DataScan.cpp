@@ -1,5 +1,7 @@
 #include "Art.h"
 
+#include "media/core/XmlFile.h"
+
 #include <dirent.h>
 #include <tinyxml.h>
 
@@ -26,9 +28,10 @@ std::vector<std::string> filesIn(const std::string& dir, const std::string& ext)
 
 bool parse(TiXmlDocument& doc, const std::string& path)
 {
-	if (doc.LoadFile(path.c_str()))
+	std::string reason;
+	if (readXmlFile(path, doc, reason) == XmlFileStatus::Parsed)
 		return true;
-	fprintf(stderr, "datagen: skipping %s: %s\n", path.c_str(), doc.ErrorDesc());
+	fprintf(stderr, "datagen: skipping %s: %s\n", path.c_str(), reason.c_str());
 	return false;
 }
 
