@@ -6,8 +6,7 @@
 #include "battle/Environment.h"
 #include "media/core/Helpers.h"
 #include "weapons/StraightProjectiles.h"
-
-void (*remoteLinkRelease)(WeaponBase* weapon, Projectile* bomb) = nullptr;
+#include "weapons/WeaponBase.h"
 
 namespace {
 
@@ -76,7 +75,7 @@ void RemoteBombPackProj::destroy()
 
 void RemoteBombPackProj::releaseWeapon()
 {
-	if (weapon && remoteLinkRelease)
-		remoteLinkRelease(weapon, this);
+	if (weapon && weapon->remoteProjectile == this)
+		weapon->remoteProjectile = nullptr;
 	weapon = nullptr;
 }

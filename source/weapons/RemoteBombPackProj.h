@@ -38,8 +38,4 @@ private:
 	bool burst = false;
 };
 
-// Clears the weapon's remote projectile when that is the bomb; set by the
-// weapon base, which this code does not see yet.
-extern void (*remoteLinkRelease)(WeaponBase* weapon, Projectile* bomb);
-
 #endif

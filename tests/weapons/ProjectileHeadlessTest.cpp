@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "battle/Environment.h"
 #include "media/core/Helpers.h"
@@ -11,6 +12,8 @@
 #include "weapons/ProjectileWorld.h"
 #include "weapons/RemoteBombPackProj.h"
 #include "weapons/StraightProjectiles.h"
+
+#include "support/TestParts.h"
 
 namespace {
 
@@ -33,20 +36,6 @@ const Make flyingKinds[] = {make<PulseCannonProj>, make<PulseLauncherProj>, make
 	make<RebelMissileProj>, make<SwarmMissileProj>, make<BeeMissileProj>, make<HomingPlasmaProj>,
 	make<RemoteBombPackProj>};
 
-// The bomb in flight of each shooter, cleared when the bomb lets its weapon go.
-struct BombLink {
-	WeaponBase* weapon;
-	Projectile* bomb;
-};
-std::vector<BombLink> bombLinks;
-
-void releaseBomb(WeaponBase* weapon, Projectile* bomb)
-{
-	for (BombLink& link : bombLinks)
-		if (link.weapon == weapon && link.bomb == bomb)
-			link.bomb = nullptr;
-}
-
 // What a battle did to its targets.
 struct Tally {
 	int shots = 0;
@@ -63,15 +52,12 @@ protected:
 	void TearDown() override
 	{
 		ProjectileWorld::TearDown();
-		remoteLinkRelease = nullptr;
-		bombLinks.clear();
+		weapons.clear();
 	}
 
 	Tally run(const Make* kinds, int kindCount)
 	{
 		std::srand(17);
-		remoteLinkRelease = releaseBomb;
-		bombLinks.assign(kindCount, BombLink{nullptr, nullptr});
 		std::vector<TestFighter*> shooters;
 		for (int i = 0; i < kindCount; ++i) {
 			TestFighter* s =
@@ -79,7 +65,8 @@ protected:
 			s->vx = randf(-40, 40);
 			s->vy = randf(-40, 40);
 			shooters.push_back(s);
-			bombLinks[i].weapon = reinterpret_cast<WeaponBase*>(&bombLinks[i]);
+			weapons.emplace_back(new TestWeapon());
+			weapons.back()->remote = true;
 		}
 		std::vector<TestFighter*> targets;
 		for (int i = 0; i < 27; ++i) {
@@ -105,7 +92,7 @@ protected:
 				headings[i] += randf(-9, 9);
 				if ((frame + i) % 6)
 					continue;
-				fire(kinds[i], shooters[i], targets[(frame / 6 + i) % targets.size()], headings[i], bombLinks[i]);
+				fire(kinds[i], shooters[i], targets[(frame / 6 + i) % targets.size()], headings[i], *weapons[i]);
 				++tally.shots;
 			}
 			stepTargets();
@@ -143,10 +130,10 @@ protected:
 
 	// As a weapon shoots: 20 px ahead of the fighter, the owner's motion
 	// added to the speed; a remote weapon sets off its bomb in flight instead.
-	void fire(Make make, TestFighter* s, CObject* target, float h, BombLink& link)
+	void fire(Make make, TestFighter* s, CObject* target, float h, WeaponBase& weapon)
 	{
-		if (link.bomb) {
-			link.bomb->life = 0;
+		if (weapon.remoteProjectile) {
+			weapon.remoteProjectile->life = 0;
 			return;
 		}
 		const int range = 700;
@@ -164,11 +151,14 @@ protected:
 		if (BlueRocketProj* rocket = dynamic_cast<BlueRocketProj*>(p))
 			rocket->blastPower = 4;
 		if (dynamic_cast<RemoteBombPackProj*>(p)) {
-			p->weapon = link.weapon;
-			link.bomb = p;
+			p->weapon = &weapon;
+			weapon.remoteProjectile = p;
 		}
 		env.projectiles->add(p);
 	}
+
+	// Each shooter's weapon, for the bomb's link; they outlive the projectiles.
+	std::vector<std::unique_ptr<TestWeapon>> weapons;
 
 	// Moves the fighters and junk by their velocities, wrapped into the world.
 	void stepTargets()

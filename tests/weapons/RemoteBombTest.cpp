@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "battle/Environment.h"
@@ -9,21 +10,10 @@
 #include "weapons/RemoteBombPackProj.h"
 #include "weapons/StraightProjectiles.h"
 
+#include "support/TestParts.h"
 #include "support/TestPictures.h"
 
 namespace {
-
-// The links that bombs released, as the weapon base is told of them.
-struct Release {
-	WeaponBase* weapon;
-	Projectile* bomb;
-};
-std::vector<Release> releases;
-
-void recordRelease(WeaponBase* weapon, Projectile* bomb)
-{
-	releases.push_back({weapon, bomb});
-}
 
 // Bombs of 60 damage, range 900 and speed 200 at (1000, 1000) with heading
 // 33, from a team-1 owner.
@@ -33,14 +23,20 @@ protected:
 	{
 		ProjectileWorld::SetUp();
 		std::srand(11);
-		releases.clear();
-		remoteLinkRelease = recordRelease;
 		owner = fighter(1, 0, 0);
+		launcher.reset(new TestWeapon());
+		launcher->remote = true;
 	}
 	void TearDown() override
 	{
 		ProjectileWorld::TearDown();
-		remoteLinkRelease = nullptr;
+		launcher.reset();
+	}
+	// As the remote weapon links itself to the bomb it fired.
+	void link(RemoteBombPackProj* b)
+	{
+		b->weapon = launcher.get();
+		launcher->remoteProjectile = b;
 	}
 	RemoteBombPackProj* bomb(float vx = 250, float vy = 0)
 	{
@@ -66,7 +62,8 @@ protected:
 			ASSERT_TRUE(writeSolidPng(path, w, h, 200, 200, 200));
 		}
 	}
-	WeaponBase* const launcher = reinterpret_cast<WeaponBase*>(0x40);
+	// Outlives the bombs.
+	std::unique_ptr<TestWeapon> launcher;
 	TestFighter* owner = nullptr;
 };
 
@@ -161,7 +158,7 @@ TEST_F(RemoteBombs, FragmentsStartWithinHalfThePictureOrAtTheCentreOfATinyOne)
 TEST_F(RemoteBombs, SetOffByItsWeaponItBurstsInTheNextPassAndFreesTheLink)
 {
 	RemoteBombPackProj* b = bomb();
-	b->weapon = launcher;
+	link(b);
 	stepProjectiles();
 	EXPECT_TRUE(fragments().empty());
 	b->life = 0; // the weapon's second press
@@ -173,9 +170,7 @@ TEST_F(RemoteBombs, SetOffByItsWeaponItBurstsInTheNextPassAndFreesTheLink)
 	stepProjectiles();
 	ASSERT_EQ(fragments().size(), 40u);
 	EXPECT_EQ(env.projectiles->size(), 40) << "the bomb removed";
-	ASSERT_EQ(releases.size(), 1u);
-	EXPECT_EQ(releases[0].weapon, launcher);
-	EXPECT_EQ(releases[0].bomb, b);
+	EXPECT_EQ(launcher->remoteProjectile, nullptr) << "the next press fires a new bomb";
 	// Burst where the bomb had flown to (1010), the first fragment moved in the same pass.
 	EXPECT_FLOAT_EQ(fragments()[0]->x, 1010 + offset + speed * 0.02f);
 }
@@ -184,11 +179,11 @@ TEST_F(RemoteBombs, ContactWithATeamMateDamagesItAndBurstsOnce)
 {
 	TestFighter* mate = fighter(1, 1030, 1000);
 	RemoteBombPackProj* b = bomb();
-	b->weapon = launcher;
+	link(b);
 	stepProjectiles();
 	EXPECT_EQ(mate->damageTaken, 60) << "no team test";
 	EXPECT_EQ(env.projectiles->size(), 40) << "the bomb gone, its fragments in flight";
-	EXPECT_EQ(releases.size(), 1u);
+	EXPECT_EQ(launcher->remoteProjectile, nullptr);
 	EXPECT_GE(sounds, 1);
 
 	// A burst bomb touches nothing more.
@@ -229,9 +224,16 @@ TEST_F(RemoteBombs, WallsAndTheEndOfItsLifeSetItOffButWrecksDoNot)
 TEST_F(RemoteBombs, ABombDeletedUnburstFreesItsWeaponsLink)
 {
 	RemoteBombPackProj* b = bomb();
-	b->weapon = launcher;
+	link(b);
 	env.projectiles->free();
-	ASSERT_EQ(releases.size(), 1u);
-	EXPECT_EQ(releases[0].bomb, b);
+	EXPECT_EQ(launcher->remoteProjectile, nullptr);
 	EXPECT_TRUE(fragments().empty());
+
+	// A weapon already linked to a newer bomb keeps that link.
+	RemoteBombPackProj* older = bomb();
+	RemoteBombPackProj* newer = bomb();
+	link(newer);
+	older->weapon = launcher.get();
+	older->destroy();
+	EXPECT_EQ(launcher->remoteProjectile, newer);
 }
