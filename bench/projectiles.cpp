@@ -194,16 +194,9 @@ void passFrame()
 		p->comp();
 		wrapIntoWorld(p->x, worldW);
 		wrapIntoWorld(p->y, worldH);
-		if (p->isLaser) {
-			if (!LaserProj::holdsStart(p)) {
-				const float a = p->heading * 0.017453292f;
-				const float dx = std::cos(a) * LaserProj::sweepStep, dy = std::sin(a) * LaserProj::sweepStep;
-				p->x += dx;
-				p->y += dy;
-				p->vx -= dx;
-				p->vy -= dy;
-			}
-		} else
+		if (p->isLaser)
+			LaserProj::sweep(p);
+		else
 			for (Target* f : fighters)
 				if (f != p->owner && overlaps(p, f))
 					p->hitObj(f);

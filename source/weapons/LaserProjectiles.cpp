@@ -170,6 +170,18 @@ bool LaserProj::holdsStart(Projectile* p)
 	return laser->spent();
 }
 
+void LaserProj::sweep(Projectile* p)
+{
+	if (holdsStart(p))
+		return;
+	const float a = p->heading * 0.017453292f;
+	const float dx = std::cos(a) * sweepStep, dy = std::sin(a) * sweepStep;
+	p->x += dx;
+	p->y += dy;
+	p->vx -= dx;
+	p->vy -= dy;
+}
+
 void LaserProj::draw(int camX, int camY, int, int, SDL_Rect view, int viewIndex)
 {
 	if (hitState >= 2)

@@ -49,7 +49,10 @@ public:
 	// clears the first-frame mark and tells whether the start stays where it
 	// is in this frame (the first frame, or a spent beam).
 	static bool holdsStart(Projectile* laser);
-	// How far the projectile pass moves the start in each frame after the first.
+	// The projectile pass's sweep of one frame, after the wrap: unless the
+	// start holds, it moves 50 px along the heading and the end stays.
+	static void sweep(Projectile* laser);
+	// How far the sweep moves the start in each frame after the first.
 	static constexpr float sweepStep = 50;
 
 protected:

@@ -264,3 +264,21 @@ TEST_F(Missiles, RocketTouchingADeadObjectDoesNothing)
 	EXPECT_EQ(p->life, 0);
 	EXPECT_EQ(near->hits, 1);
 }
+
+TEST_F(Missiles, HomingPlasmaDamagesInEveryFrameOfAnOverlapAndFliesOn)
+{
+	// Radius 34 against 20: the centres overlap within 54 px; at 300 px/s, 6 px a frame.
+	TestFighter* ship = fighter(2, 1100, 1000);
+	HomingPlasmaProj* p = missile<HomingPlasmaProj>(ship, 0, 300, 0, 1000);
+	int frames = 0;
+	while (p->x < 1200) {
+		stepProjectiles();
+		++frames;
+	}
+	EXPECT_GE(ship->hits, 17);
+	EXPECT_LE(ship->hits, 19);
+	EXPECT_EQ(ship->damageTaken, 40 * ship->hits);
+	EXPECT_GT(p->life, 0);
+	EXPECT_GT(p->vx, 290) << "not stopped by it";
+	EXPECT_EQ(env.projectiles->size(), 1);
+}

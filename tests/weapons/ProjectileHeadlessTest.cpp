@@ -160,6 +160,18 @@ protected:
 	// Each shooter's weapon, for the bomb's link; they outlive the projectiles.
 	std::vector<std::unique_ptr<TestWeapon>> weapons;
 
+	// The battle's shots and hits, and the list drained within `drainFrames`.
+	void expectBattle(const Make* kinds, int count, int drainFrames)
+	{
+		const Tally t = run(kinds, count);
+		EXPECT_EQ(t.shots, 3000 / 6 * count);
+		EXPECT_LE(t.drained, drainFrames);
+		EXPECT_GT(t.fighterHits, 100);
+		EXPECT_GT(t.rockHits, 100);
+		EXPECT_GT(t.wallHits, 50);
+		EXPECT_EQ(t.armourHits, 0) << "an indestructible wall takes no damage";
+	}
+
 	// Moves the fighters and junk by their velocities, wrapped into the world.
 	void stepTargets()
 	{
@@ -179,26 +191,12 @@ protected:
 
 TEST_F(ProjectileBattle, ShootersOfEveryStraightKindFireFor3000Frames)
 {
-	const int count = sizeof straightKinds / sizeof straightKinds[0];
-	const Tally t = run(straightKinds, count);
-	EXPECT_EQ(t.shots, 3000 / 6 * count);
 	// A shot lives 700 / 400 s, 88 frames at most.
-	EXPECT_LE(t.drained, 89);
-	EXPECT_GT(t.fighterHits, 100);
-	EXPECT_GT(t.rockHits, 100);
-	EXPECT_GT(t.wallHits, 50);
-	EXPECT_EQ(t.armourHits, 0) << "an indestructible wall takes no damage";
+	expectBattle(straightKinds, sizeof straightKinds / sizeof straightKinds[0], 89);
 }
 
 TEST_F(ProjectileBattle, ShootersOfEveryFlyingKindFireFor3000Frames)
 {
-	const int count = sizeof flyingKinds / sizeof flyingKinds[0];
-	const Tally t = run(flyingKinds, count);
-	EXPECT_EQ(t.shots, 3000 / 6 * count);
 	// The wave shot lives longest, 3 x 700 / 400 s: 263 frames.
-	EXPECT_LE(t.drained, 264);
-	EXPECT_GT(t.fighterHits, 100);
-	EXPECT_GT(t.rockHits, 100);
-	EXPECT_GT(t.wallHits, 50);
-	EXPECT_EQ(t.armourHits, 0) << "an indestructible wall takes no damage";
+	expectBattle(flyingKinds, sizeof flyingKinds / sizeof flyingKinds[0], 264);
 }

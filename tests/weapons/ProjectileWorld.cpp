@@ -1,7 +1,6 @@
 #include "weapons/ProjectileWorld.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "battle/Environment.h"
 #include "media/audio/GameSound.h"
@@ -181,16 +180,9 @@ void ProjectileWorld::stepProjectiles(int frameMs)
 		p->comp();
 		wrapIntoWorld(p->x, env.width);
 		wrapIntoWorld(p->y, env.height);
-		if (p->isLaser) {
-			if (!LaserProj::holdsStart(p)) {
-				const float a = p->heading * 0.017453292f;
-				const float dx = std::cos(a) * LaserProj::sweepStep, dy = std::sin(a) * LaserProj::sweepStep;
-				p->x += dx;
-				p->y += dy;
-				p->vx -= dx;
-				p->vy -= dy;
-			}
-		} else
+		if (p->isLaser)
+			LaserProj::sweep(p);
+		else
 			for (auto& f : ownedFighters)
 				if (f.get() != p->owner && overlaps(p, f.get()))
 					p->hitObj(f.get());
