@@ -60,6 +60,7 @@ void initBattleState()
 	env.lastDraw = 0;
 	env.drawInterval = 30;
 	setSoundListener(battleSoundListener);
+	setEffectViews(battleEffectViews);
 }
 
 void releaseBattleState()
@@ -76,6 +77,7 @@ void releaseBattleState()
 	dropList(env.bgObjects);
 	dropList(env.projectiles);
 	dropList(env.junk);
+	dropList(env.spentJunk);
 	dropList(env.fighters);
 	dropList(env.pixies);
 	dropList(env.effects);

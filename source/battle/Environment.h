@@ -49,6 +49,9 @@ public:
 
 	List<Wall*>* walls = nullptr;
 	List<Junk*>* junk = nullptr;
+	// Junk destroyed during the battle: out of play, kept for the objectives
+	// that name it until freeJunk. Made by the first piece that goes.
+	List<Junk*>* spentJunk = nullptr;
 	List<Projectile*>* projectiles = nullptr;
 	List<Pixy*>* pixies = nullptr;
 	List<BGObject*>* bgObjects = nullptr;
@@ -106,8 +109,9 @@ extern Environment env;
 // Fills the battle state for the whole run: game mode 2, four empty player
 // slots, views and cameras, the long-lived empty object lists, detail 2,
 // redraws at most every 30 ms; the per-battle lists, the per-team lists and
-// the grid stay NULL. Start-up calls
-// it once; tests and benchmarks call it to get a ready `env`.
+// the grid stay NULL. Installs the battle's sound listener and effect views
+// in the media layer. Start-up calls it once; tests and benchmarks call it to
+// get a ready `env`.
 void initBattleState();
 // Deletes the lists and arrays that initBattleState made (not the objects in
 // them) and clears their pointers, so that it can be filled again.
