@@ -5,7 +5,9 @@
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
 #include "battle/Geometry.h"
+#include "battle/Junk.h"
 #include "battle/PowerupPass.h"
+#include "battle/Wall.h"
 #include "media/audio/GameSound.h"
 #include "media/core/Helpers.h"
 #include "media/core/Video.h"
@@ -14,7 +16,6 @@
 #include "weapons/Explosions.h"
 #include "weapons/ProjectileController.h"
 #include "weapons/ProjectileKind.h"
-#include "weapons/WorldObjects.h"
 
 void (*projectileDropRoll)(float x, float y, float vx, float vy, float chance) = addPowerup;
 
@@ -234,11 +235,6 @@ float getBlastPower(float radius, float power, float d2)
 
 namespace {
 
-CObject* asWorldObject(FightingObject* fighter)
-{
-	return fighter;
-}
-
 // The whole-pixel position moved by a world size when it lies more than half
 // a world from the centre.
 float blastImage(float p, float centre, int world)
@@ -263,7 +259,7 @@ void walkBlast(List<T*>* list, float cx, float cy, float radius, Reached reached
 	list->reset();
 	while (list->ready()) {
 		T* item = list->iterate();
-		CObject* obj = asWorldObject(item);
+		CObject* obj = item;
 		const float ox = blastImage(obj->x, cx, env.width);
 		const float oy = blastImage(obj->y, cy, env.height);
 		const float d2 = (cx - ox) * (cx - ox) + (cy - oy) * (cy - oy);

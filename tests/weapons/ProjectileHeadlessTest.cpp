@@ -3,6 +3,13 @@
 #include <memory>
 
 #include "battle/Environment.h"
+#include "battle/Geometry.h"
+#include "battle/Junk.h"
+#include "battle/NearSearch.h"
+#include "battle/Pixy.h"
+#include "battle/ProjectilePass.h"
+#include "battle/Quadtree.h"
+#include "battle/Wall.h"
 #include "media/core/Helpers.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/Quillo.h"
@@ -39,18 +46,34 @@ const Make flyingKinds[] = {make<PulseCannonProj>, make<PulseLauncherProj>, make
 // What a battle did to its targets.
 struct Tally {
 	int shots = 0;
-	int fighterHits = 0, rockHits = 0, wallHits = 0, armourHits = 0;
+	int fighterHits = 0;
+	// Damage taken.
+	int rockDamage = 0, wallDamage = 0, armourDamage = 0;
 	// Passes the list took to drain once the shooting stopped.
 	int drained = 0;
 };
 
-// A seeded battle on the 3000 x 2000 world: one shooter per kind fires every
+// A seeded battle on the 3000 x 2000 world, stepped by the battle's
+// projectile pass on the collision grids: one shooter per kind fires every
 // sixth frame for 3000 frames of 20 ms at 27 moving fighters (two of them
-// wrecks), 60 pieces of junk and 40 walls, a quarter of them indestructible.
+// wrecks), 60 drifting pieces of junk and 40 walls, a quarter of them
+// indestructible.
 class ProjectileBattle : public ProjectileWorld {
 protected:
+	void SetUp() override
+	{
+		ProjectileWorld::SetUp();
+		env.pixies = new List<Pixy*>();
+		env.grid = new Quadtree<FightingObject*>();
+		env.grid->init(env.width, env.height, 100, 100, true);
+	}
 	void TearDown() override
 	{
+		env.projectiles->free();
+		freeJunk();
+		env.walls->free();
+		delete env.grid;
+		env.grid = nullptr;
 		ProjectileWorld::TearDown();
 		weapons.clear();
 	}
@@ -77,11 +100,20 @@ protected:
 			t->dead = i % 13 == 12;
 			targets.push_back(t);
 		}
-		std::vector<TestObject*> rocks, walls;
-		for (int i = 0; i < 60; ++i)
-			rocks.push_back(junk((float)randr(0, env.width - 1), (float)randr(0, env.height - 1), 1 << 30));
-		for (int i = 0; i < 40; ++i)
-			walls.push_back(wall((float)randr(0, env.width - 1), (float)randr(0, env.height - 1), 1 << 30, i % 4 == 0));
+		const int sturdy = 1 << 30;
+		std::vector<Junk*> rocks;
+		for (int i = 0; i < 60; ++i) {
+			rocks.push_back(new Junk(randr(0, env.width - 1), randr(0, env.height - 1), -1, randf(-30, 30),
+				randf(-30, 30), 10, 20, sturdy, nullptr, 0x808080));
+			env.junk->add(rocks.back());
+		}
+		std::vector<Wall*> walls;
+		for (int i = 0; i < 40; ++i) {
+			walls.push_back(new Wall((float)randr(0, env.width - 1), (float)randr(0, env.height - 1), 0, 0, 1e10f, 20,
+				sturdy, 30, 30, "none.png", SDL_Rect{0, 0, 30, 30}, 0x808080, 0, Wall::circleShape));
+			walls.back()->invulnerable = i % 4 == 0;
+			env.walls->add(walls.back());
+		}
 
 		std::vector<float> headings(kindCount);
 		for (float& h : headings)
@@ -95,9 +127,7 @@ protected:
 				fire(kinds[i], shooters[i], targets[(frame / 6 + i) % targets.size()], headings[i], *weapons[i]);
 				++tally.shots;
 			}
-			stepTargets();
-			stepProjectiles(20);
-			clearEffects();
+			step();
 			env.projectiles->reset();
 			while (env.projectiles->ready()) {
 				Projectile* p = env.projectiles->iterate();
@@ -111,18 +141,17 @@ protected:
 		EXPECT_GT(env.projectiles->size(), 0);
 
 		while (env.projectiles->size() > 0 && tally.drained < 1000) {
-			stepProjectiles(20);
-			clearEffects();
+			step();
 			++tally.drained;
 		}
 		EXPECT_EQ(env.projectiles->size(), 0);
 
 		for (TestFighter* t : targets)
 			tally.fighterHits += t->hits;
-		for (TestObject* r : rocks)
-			tally.rockHits += r->hits;
-		for (TestObject* w : walls)
-			(w->invulnerable ? tally.armourHits : tally.wallHits) += w->hits;
+		for (Junk* r : rocks)
+			tally.rockDamage += sturdy - r->hp;
+		for (Wall* w : walls)
+			(w->invulnerable ? tally.armourDamage : tally.wallDamage) += sturdy - w->hp;
 		for (TestFighter* s : shooters)
 			EXPECT_NE(s->killer, s) << "never credited with hitting itself";
 		return tally;
@@ -167,23 +196,24 @@ protected:
 		EXPECT_EQ(t.shots, 3000 / 6 * count);
 		EXPECT_LE(t.drained, drainFrames);
 		EXPECT_GT(t.fighterHits, 100);
-		EXPECT_GT(t.rockHits, 100);
-		EXPECT_GT(t.wallHits, 50);
-		EXPECT_EQ(t.armourHits, 0) << "an indestructible wall takes no damage";
+		EXPECT_GT(t.rockDamage, 100 * 25);
+		EXPECT_GT(t.wallDamage, 50 * 25);
+		EXPECT_EQ(t.armourDamage, 0) << "an indestructible wall takes no damage";
 	}
 
-	// Moves the fighters and junk by their velocities, wrapped into the world.
-	void stepTargets()
+	// One frame of 20 ms: the fighters and junk drift, then the projectile pass.
+	void step()
 	{
-		auto move = [](CObject* o) {
-			o->x = std::fmod(o->x + o->vx * env.dt + env.width, (float)env.width);
-			o->y = std::fmod(o->y + o->vy * env.dt + env.height, (float)env.height);
-		};
-		for (auto& f : ownedFighters)
-			move(f.get());
-		for (auto& o : ownedObjects)
-			if (o->kind == KIND_JUNK)
-				move(o.get());
+		env.dt = 0.02f;
+		env.clock += 20;
+		for (auto& f : ownedFighters) {
+			f->x += f->vx * env.dt;
+			f->y += f->vy * env.dt;
+			wrapIntoWorld(f->x, f->y);
+		}
+		walkList(env.junk, [](Junk* j) { j->comp(); });
+		compProjectiles();
+		clearEffects();
 	}
 };
 
