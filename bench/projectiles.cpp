@@ -1,9 +1,11 @@
 // Projectiles per frame: one step of the projectile pass over 300 live shots
 // in a 3000 x 2000 world with 40 fighters, 100 pieces of junk and 50 walls,
 // about a third of the shots touching something, for a mix of the straight
-// kinds against 300 plain shells; and drawing 300 shots into four views from
-// each shot's kept turned picture against turning the picture afresh at every
-// draw. The ratios are printed after the table.
+// kinds and for a mix of all 26 classes (live beams sweeping, homing missiles
+// steering with smoke, bombs in flight) against 300 plain shells; and drawing
+// 300 shots into four views from each shot's kept turned picture against
+// turning the picture afresh at every draw. The ratios are printed after the
+// table.
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
 #include "battle/Geometry.h"
@@ -17,6 +19,10 @@
 #include "media/draw/ImageHandler.h"
 #include "media/draw/ImageTables.h"
 #include "media/draw/Quillo.h"
+#include "weapons/ForceProjectiles.h"
+#include "weapons/LaserProjectiles.h"
+#include "weapons/MissileProjectiles.h"
+#include "weapons/RemoteBombPackProj.h"
 #include "weapons/StraightProjectiles.h"
 
 #include "FourViewBattle.h"
@@ -54,8 +60,8 @@ ASFrame frames[13][2];
 ASFrame* frameSets[13];
 int frameCounts[13];
 
-// Writes a picture for every straight kind into a fresh folder and works
-// there. All are 16 x 8, so that every kind touches as much as a shell.
+// Writes a picture for every kind into a fresh folder and works there. All
+// are 16 x 8, so that every kind touches as much as a shell.
 void writePictures()
 {
 	char folder[] = "/tmp/bench_projectiles_XXXXXX";
@@ -63,7 +69,7 @@ void writePictures()
 		std::abort();
 	if (system("mkdir -p pics/projectiles") != 0)
 		std::abort();
-	for (int id = 0; id <= PROJ_SHRAPNEL; ++id) {
+	for (int id = 0; id < PROJ_KIND_COUNT; ++id) {
 		SDL_Surface* s = QLO_CreateSurface32(SDL_SWSURFACE, 16, 8);
 		QLO_Fill(s, SDL_MapRGBA(s->format, 200, Uint8(80 + id), 40, 255));
 		if (PngSaveSurface(projectilePicturePath(ProjectileKindId(id)).c_str(), s) != 0)
@@ -118,35 +124,47 @@ void prepare()
 	}
 }
 
-typedef Projectile* (*Make)(float x, float y, float vx, float vy, float heading, FightingObject* owner);
+typedef Projectile* (*Make)(
+	float x, float y, float vx, float vy, float heading, FightingObject* owner, CObject* target);
 
 template <class P>
-Projectile* make(float x, float y, float vx, float vy, float heading, FightingObject* owner)
+Projectile* make(float x, float y, float vx, float vy, float heading, FightingObject* owner, CObject* target)
 {
-	return new P(x, y, vx, vy, heading, owner, nullptr, 20, 800, 400);
+	return new P(x, y, vx, vy, heading, owner, target, 20, 800, 400);
 }
 
-const Make straightKinds[] = {make<ShellCannonProj>, make<DroneCannonProj>, make<GatlingCannonProj>, make<ChaingunProj>,
-	make<SniperCannonProj>, make<SpreadCannonProj>, make<AssaultCannonProj>, make<SlugCannonProj>,
+// The kind table's order: the thirteen straight kinds first.
+const Make allKinds[PROJ_KIND_COUNT] = {make<ShellCannonProj>, make<DroneCannonProj>, make<GatlingCannonProj>,
+	make<ChaingunProj>, make<SniperCannonProj>, make<SpreadCannonProj>, make<AssaultCannonProj>, make<SlugCannonProj>,
 	make<RipperCannonProj>, make<RicochetCannonProj>, make<ProjectorCannonProj>, make<ChargeLauncherProj>,
-	make<ShrapnelProj>};
+	make<ShrapnelProj>, make<PulseCannonProj>, make<PulseLauncherProj>, make<RippleCannonProj>, make<WaveCannonProj>,
+	make<ArgonLaserProj>, make<PulseLaserProj>, make<BlueRocketProj>, make<HomingMissileProj>, make<RebelMissileProj>,
+	make<SwarmMissileProj>, make<BeeMissileProj>, make<HomingPlasmaProj>, make<RemoteBombPackProj>};
+const int straightCount = PROJ_SHRAPNEL + 1;
 
-// 300 shots; every third starts inside a fighter, a piece of junk or a wall.
-void fillProjectiles(bool mixed, unsigned seed)
+// 300 shots of the first `kinds` classes; every third starts inside a
+// fighter, a piece of junk or a wall, except the bombs, which are in flight
+// (a bomb bursts once in its life). Homing shots chase a fighter; beams are
+// past their first frame, so that they sweep.
+void fillProjectiles(int kinds, unsigned seed)
 {
 	env.projectiles->free();
 	std::srand(seed);
 	for (int i = 0; i < 300; ++i) {
 		const float h = randf(0, 360);
 		float x = (float)randr(0, worldW - 1), y = (float)randr(0, worldH - 1);
-		if (i % 3 == 0) {
+		const Make m = allKinds[i % kinds];
+		if (i % 3 == 0 && m != make<RemoteBombPackProj>) {
 			const int pick = i / 3 % 3;
 			CObject* o = pick == 0 ? (CObject*)fighters[i % 40] : pick == 1 ? junk[i % 100] : walls[i % 50];
 			x = o->x + randf(-10, 10);
 			y = o->y + randf(-10, 10);
 		}
-		const Make m = mixed ? straightKinds[i % 13] : straightKinds[0];
-		env.projectiles->add(m(x, y, 400 * std::cos(h / 57.295779f), 400 * std::sin(h / 57.295779f), h, fighters[0]));
+		Projectile* p =
+			m(x, y, 400 * std::cos(h / 57.295779f), 400 * std::sin(h / 57.295779f), h, fighters[0], fighters[i % 40]);
+		if (LaserProj* beam = dynamic_cast<LaserProj*>(p))
+			beam->firstFrame = false;
+		env.projectiles->add(p);
 	}
 }
 
@@ -176,9 +194,12 @@ void passFrame()
 		p->comp();
 		wrapIntoWorld(p->x, worldW);
 		wrapIntoWorld(p->y, worldH);
-		for (Target* f : fighters)
-			if (f != p->owner && overlaps(p, f))
-				p->hitObj(f);
+		if (p->isLaser)
+			LaserProj::sweep(p);
+		else
+			for (Target* f : fighters)
+				if (f != p->owner && overlaps(p, f))
+					p->hitObj(f);
 		for (Thing* j : junk)
 			if (overlaps(p, j))
 				p->hitObj(j);
@@ -193,13 +214,13 @@ void passFrame()
 	}
 }
 
-void pass(benchmark::State& state, bool mixed)
+void pass(benchmark::State& state, int kinds)
 {
 	prepare();
 	unsigned seed = 1;
 	for (auto _ : state) {
 		state.PauseTiming();
-		fillProjectiles(mixed, seed++ % 8);
+		fillProjectiles(kinds, seed++ % 8);
 		env.animations->free();
 		env.effects->free();
 		state.ResumeTiming();
@@ -212,11 +233,15 @@ void pass(benchmark::State& state, bool mixed)
 
 void BM_PassShells(benchmark::State& state)
 {
-	pass(state, false);
+	pass(state, 1);
 }
 void BM_PassMixedKinds(benchmark::State& state)
 {
-	pass(state, true);
+	pass(state, straightCount);
+}
+void BM_PassAllKinds(benchmark::State& state)
+{
+	pass(state, PROJ_KIND_COUNT);
 }
 
 // The turn at every draw: the picture turned, keyed on black, blitted and freed.
@@ -239,8 +264,8 @@ void drawing(benchmark::State& state, bool kept)
 	env.projectiles->free();
 	std::srand(9);
 	for (int i = 0; i < 300; ++i)
-		env.projectiles->add(
-			straightKinds[i % 13]((float)randr(0, 399), (float)randr(0, 239), 0, 0, randf(0, 360), fighters[0]));
+		env.projectiles->add(allKinds[i % straightCount](
+			(float)randr(0, 399), (float)randr(0, 239), 0, 0, randf(0, 360), fighters[0], nullptr));
 	for (auto _ : state) {
 		for (int v = 0; v < 4; ++v) {
 			SDL_SetClipRect(screen, &env.views[v]);
@@ -270,6 +295,7 @@ void BM_DrawKeptTurn(benchmark::State& state)
 
 BENCHMARK(BM_PassShells)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PassMixedKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PassAllKinds)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawFreshTurn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawKeptTurn)->Unit(benchmark::kMicrosecond);
 
@@ -279,5 +305,6 @@ int main(int argc, char** argv)
 {
 	return runWithRatios(argc, argv,
 		{{"pass: mixed straight kinds / 300 shells (at most 1.3)", "BM_PassMixedKinds", "BM_PassShells"},
+			{"pass: all 26 classes / 300 shells (at most 2)", "BM_PassAllKinds", "BM_PassShells"},
 			{"drawing: fresh turn / kept turned copy (at least 3)", "BM_DrawFreshTurn", "BM_DrawKeptTurn"}});
 }

@@ -6,17 +6,10 @@
 #include "battle/Junk.h"
 #include "battle/NearSearch.h"
 #include "battle/Wall.h"
+#include "weapons/LaserProjectiles.h"
 #include "weapons/Projectile.h"
 
-#include <cmath>
-
 namespace {
-
-LaserFirstFrame takeFirstFrame = nullptr;
-
-// A beam's start moves this far along its heading each frame after its first.
-const float laserStep = 50;
-const float radiansPerDegree = 0.017453292f;
 
 // Whether q, at its image nearest p, lies closer to p than their radii.
 bool overlaps(const CObject& p, const CObject& q)
@@ -26,18 +19,6 @@ bool overlaps(const CObject& p, const CObject& q)
 	float reach = q.radius + p.radius;
 	float dx = x - p.x, dy = y - p.y;
 	return reach * reach > dx * dx + dy * dy;
-}
-
-void advanceLaser(Projectile* laser)
-{
-	if (takeFirstFrame && takeFirstFrame(laser))
-		return;
-	float a = laser->heading * radiansPerDegree;
-	float dx = std::cos(a) * laserStep, dy = std::sin(a) * laserStep;
-	laser->x += dx;
-	laser->y += dy;
-	laser->vx -= dx;
-	laser->vy -= dy;
 }
 
 void offerFighters(Projectile* p, float largest)
@@ -79,11 +60,6 @@ bool lifeOver(const Projectile* p)
 
 } // namespace
 
-void setLaserFirstFrame(LaserFirstFrame take)
-{
-	takeFirstFrame = take;
-}
-
 void compProjectiles()
 {
 	List<Projectile*>* projectiles = env.projectiles;
@@ -97,7 +73,7 @@ void compProjectiles()
 		p->comp();
 		wrapIntoWorld(p->x, p->y);
 		if (p->isLaser)
-			advanceLaser(p);
+			LaserProj::sweep(p);
 		else
 			offerFighters(p, largest);
 		offerJunk(p);

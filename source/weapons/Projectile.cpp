@@ -5,7 +5,9 @@
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
 #include "battle/Geometry.h"
+#include "battle/Junk.h"
 #include "battle/PowerupPass.h"
+#include "battle/Wall.h"
 #include "media/audio/GameSound.h"
 #include "media/core/Helpers.h"
 #include "media/core/Video.h"
@@ -14,7 +16,6 @@
 #include "weapons/Explosions.h"
 #include "weapons/ProjectileController.h"
 #include "weapons/ProjectileKind.h"
-#include "weapons/WorldObjects.h"
 
 void (*projectileDropRoll)(float x, float y, float vx, float vy, float chance) = addPowerup;
 
@@ -114,9 +115,14 @@ void Projectile::dropTurnedPicture()
 	turnedFrom = nullptr;
 }
 
+bool Projectile::isOwnersTeamMate(CObject* obj)
+{
+	return owner && owner->getTeam() != 0 && owner->getTeam() == obj->getTeam();
+}
+
 void Projectile::hitObj(CObject* obj)
 {
-	if (owner && owner->getTeam() != 0 && owner->getTeam() == obj->getTeam())
+	if (isOwnersTeamMate(obj))
 		return;
 	doHitCollision(obj);
 }
@@ -158,6 +164,17 @@ void joinVelocity(float along, float across, float c, float s, float& vx, float&
 
 } // namespace
 
+Projectile::NormalSpeeds Projectile::exchangeAlong(CObject* obj, float c, float s, float pN)
+{
+	float oN, oT;
+	splitVelocity(obj->vx, obj->vy, c, s, oN, oT);
+	const float mo = obj->mass, mp = mass;
+	const float oN2 = ((mo - mp) * oN + 2 * mp * pN) / (mp + mo);
+	if (!obj->immovable)
+		joinVelocity(oN2, oT, c, s, obj->vx, obj->vy);
+	return {oN, oN2};
+}
+
 void Projectile::doHitCollision(CObject* obj)
 {
 	if (obj->dead)
@@ -179,16 +196,11 @@ void Projectile::doHitCollision(CObject* obj)
 		y = oy - contact * s;
 	}
 
-	float oN, oT, pN, pT;
-	splitVelocity(obj->vx, obj->vy, c, s, oN, oT);
+	float pN, pT;
 	splitVelocity(vx, vy, c, s, pN, pT);
-	const float mo = obj->mass, mp = mass;
-	const float oN2 = ((mo - mp) * oN + 2 * mp * pN) / (mp + mo);
-	const float pN2 = oN - pN + oN2;
-	if (!obj->immovable)
-		joinVelocity(oN2, oT, c, s, obj->vx, obj->vy);
+	const NormalSpeeds o = exchangeAlong(obj, c, s, pN);
 	if (bounces)
-		joinVelocity(pN2, pT, c, s, vx, vy);
+		joinVelocity(o.before - pN + o.after, pT, c, s, vx, vy);
 
 	if (diesOnHit)
 		life = 0;
@@ -223,11 +235,6 @@ float getBlastPower(float radius, float power, float d2)
 
 namespace {
 
-CObject* asWorldObject(FightingObject* fighter)
-{
-	return fighter;
-}
-
 // The whole-pixel position moved by a world size when it lies more than half
 // a world from the centre.
 float blastImage(float p, float centre, int world)
@@ -252,7 +259,7 @@ void walkBlast(List<T*>* list, float cx, float cy, float radius, Reached reached
 	list->reset();
 	while (list->ready()) {
 		T* item = list->iterate();
-		CObject* obj = asWorldObject(item);
+		CObject* obj = item;
 		const float ox = blastImage(obj->x, cx, env.width);
 		const float oy = blastImage(obj->y, cy, env.height);
 		const float d2 = (cx - ox) * (cx - ox) + (cy - oy) * (cy - oy);

@@ -84,6 +84,17 @@ protected:
 	// A ship, drone or turret with hit points left takes the owner as its
 	// last attacker, and a hit that reaches its hit points rolls its drop.
 	void creditHit(CObject* obj);
+	// Whether the object is on the owner's team (the same team, not 0), which
+	// the owner's shots pass through.
+	bool isOwnersTeamMate(CObject* obj);
+	// The object's speeds along the unit vector (c, s) before and after a hit.
+	struct NormalSpeeds {
+		float before, after;
+	};
+	// The elastic exchange along (c, s) with a body of this projectile's mass
+	// moving at pN along it: the object takes its new speed along (c, s),
+	// unless it is immovable, and keeps its speed across.
+	NormalSpeeds exchangeAlong(CObject* obj, float c, float s, float pN);
 	// The half width and height of the picture, 0 without one.
 	int halfWidth() const { return picture ? picture->w / 2 : 0; }
 	int halfHeight() const { return picture ? picture->h / 2 : 0; }

@@ -1,20 +1,16 @@
 #ifndef BRANTORA_WEAPONS_STRAIGHTPROJECTILES_H
 #define BRANTORA_WEAPONS_STRAIGHTPROJECTILES_H
 
-#include "weapons/Projectile.h"
-#include "weapons/ProjectileKind.h"
+#include "weapons/KindProj.h"
 
 // The shots that fly straight at constant velocity (changed only by hits,
 // blasts and the force abilities) and hit through the common hit handling
 // with the flags of their table row. Each takes the ten arguments of every
 // projectile: x, y, vx, vy, heading, owner, target, damage, range, speed.
 template <ProjectileKindId K>
-class StraightProj : public Projectile {
+class StraightProj : public KindProj<K> {
 public:
-	StraightProj(float x, float y, float vx, float vy, float heading, FightingObject* owner, CObject* target,
-		int damage, int range, float speed)
-		: Projectile(projectileKinds[K], x, y, vx, vy, heading, owner, target, damage, range, speed)
-	{}
+	using KindProj<K>::KindProj;
 };
 
 // The plain shells of the cannons and guns.

@@ -1,4 +1,5 @@
 #include "battle/ProjectilePass.h"
+#include "weapons/LaserProjectiles.h"
 
 #include "BattleBodies.h"
 
@@ -10,11 +11,6 @@ namespace {
 
 class ProjectilePass : public BattleWorld {
 protected:
-	void TearDown() override
-	{
-		setLaserFirstFrame(nullptr);
-		BattleWorld::TearDown();
-	}
 	RecordingShot* shot(float x, float y, float radius = 5, float life = 10, FightingObject* owner = nullptr)
 	{
 		RecordingShot* s = new RecordingShot(&log, x, y, 0, 0, radius, life, owner);
@@ -31,21 +27,6 @@ protected:
 	}
 	std::vector<ShotEvent> log;
 };
-
-// A laser beam with the first-frame mark its kind keeps.
-class Beam : public RecordingShot {
-public:
-	using RecordingShot::RecordingShot;
-	bool firstFrame = true;
-};
-
-bool takeBeamFirstFrame(Projectile* p)
-{
-	Beam* beam = static_cast<Beam*>(p);
-	bool was = beam->firstFrame;
-	beam->firstFrame = false;
-	return was;
-}
 
 } // namespace
 
@@ -90,28 +71,25 @@ TEST_F(ProjectilePass, JunkBeforeWallsAndAcrossTheEdge)
 
 TEST_F(ProjectilePass, LasersWaitAFrameThenAdvanceTheirStart)
 {
-	setLaserFirstFrame(takeBeamFirstFrame);
-	// The beam is held still here; only the pass moves its start.
-	env.dt = 0;
-	fighter(100, 100);
-	Beam* beam = new Beam(&log, 100, 100, 300, 400, 5, 10);
-	beam->isLaser = true;
-	beam->heading = std::atan2(400.0f, 300.0f) / 0.017453292f;
+	// A fighter on the beam's start, outside its cone: the pass must not offer it.
+	TestFighter* f = fighter(100, 100);
+	const float heading = std::atan2(400.0f, 300.0f) / 0.017453292f;
+	ArgonLaserProj* beam = new ArgonLaserProj(100, 100, 300, 400, heading, nullptr, nullptr, 30, 3000, 300);
 	env.projectiles->add(beam);
+	// The beam runs 1200 px along its heading, to (820, 1060).
 	compProjectiles();
 	EXPECT_FLOAT_EQ(beam->x, 100);
 	EXPECT_FLOAT_EQ(beam->y, 100);
-	EXPECT_FLOAT_EQ(beam->vx, 300);
-	EXPECT_FLOAT_EQ(beam->vy, 400);
-	// The pass offers lasers no fighters.
-	EXPECT_TRUE(log.empty());
+	EXPECT_NEAR(beam->vx, 720, 1e-3);
+	EXPECT_NEAR(beam->vy, 960, 1e-3);
 	for (int frame = 1; frame <= 3; ++frame) {
 		compProjectiles();
 		EXPECT_NEAR(beam->x, 100 + 30 * frame, 1e-3);
 		EXPECT_NEAR(beam->y, 100 + 40 * frame, 1e-3);
-		EXPECT_NEAR(beam->x + beam->vx, 400, 1e-3);
-		EXPECT_NEAR(beam->y + beam->vy, 500, 1e-3);
+		EXPECT_NEAR(beam->x + beam->vx, 820, 1e-3);
+		EXPECT_NEAR(beam->y + beam->vy, 1060, 1e-3);
 	}
+	EXPECT_TRUE(f->hits.empty()) << "the pass offers lasers no fighters";
 }
 
 TEST_F(ProjectilePass, MovesAndWrapsEachShot)

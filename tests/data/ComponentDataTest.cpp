@@ -232,3 +232,18 @@ TEST_F(ComponentData, EveryStealthDeviceHidesAtLevelZero)
 		}
 	}
 }
+
+TEST_F(ComponentData, BlueRocketsFlyAsFarAsTheOtherMissiles)
+{
+	// A rocket lives a quarter of range / speed, so it flies a quarter of its range.
+	int rockets = 0;
+	for (const auto& tier : ships.weaponDefs) {
+		for (const WeaponDef& d : tier.second) {
+			if (d.type != "BlueRocket")
+				continue;
+			++rockets;
+			EXPECT_GE(d.range.min / 4, 600) << d.name;
+		}
+	}
+	EXPECT_GT(rockets, 0);
+}

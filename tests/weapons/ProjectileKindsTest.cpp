@@ -10,6 +10,10 @@
 #include "media/draw/ImageHandler.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/Quillo.h"
+#include "weapons/ForceProjectiles.h"
+#include "weapons/LaserProjectiles.h"
+#include "weapons/MissileProjectiles.h"
+#include "weapons/RemoteBombPackProj.h"
 #include "weapons/StraightProjectiles.h"
 #include "weapons/ProjectileWorld.h"
 
@@ -137,7 +141,7 @@ TEST_F(ProjectileKinds, EveryRowMakesTheShotItDescribes)
 	}
 }
 
-TEST_F(ProjectileKinds, TheStraightClassesAreTheirRows)
+TEST_F(ProjectileKinds, EveryClassIsItsRow)
 {
 	typedef std::function<Projectile*()> Make;
 	auto make = [](auto* tag) -> Make {
@@ -161,6 +165,19 @@ TEST_F(ProjectileKinds, TheStraightClassesAreTheirRows)
 		{PROJ_PROJECTOR_CANNON, make((ProjectorCannonProj*)nullptr)},
 		{PROJ_CHARGE_LAUNCHER, make((ChargeLauncherProj*)nullptr)},
 		{PROJ_SHRAPNEL, make((ShrapnelProj*)nullptr)},
+		{PROJ_PULSE_CANNON, make((PulseCannonProj*)nullptr)},
+		{PROJ_PULSE_LAUNCHER, make((PulseLauncherProj*)nullptr)},
+		{PROJ_RIPPLE_CANNON, make((RippleCannonProj*)nullptr)},
+		{PROJ_WAVE_CANNON, make((WaveCannonProj*)nullptr)},
+		{PROJ_ARGON_LASER, make((ArgonLaserProj*)nullptr)},
+		{PROJ_PULSE_LASER, make((PulseLaserProj*)nullptr)},
+		{PROJ_BLUE_ROCKET, make((BlueRocketProj*)nullptr)},
+		{PROJ_HOMING_MISSILE, make((HomingMissileProj*)nullptr)},
+		{PROJ_REBEL_MISSILE, make((RebelMissileProj*)nullptr)},
+		{PROJ_SWARM_MISSILE, make((SwarmMissileProj*)nullptr)},
+		{PROJ_BEE_MISSILE, make((BeeMissileProj*)nullptr)},
+		{PROJ_HOMING_PLASMA, make((HomingPlasmaProj*)nullptr)},
+		{PROJ_REMOTE_BOMB_PACK, make((RemoteBombPackProj*)nullptr)},
 	};
 	for (const auto& c : classes) {
 		SCOPED_TRACE(projectileKinds[c.id].className);
@@ -174,7 +191,10 @@ TEST_F(ProjectileKinds, TheStraightClassesAreTheirRows)
 		EXPECT_EQ(p->bounces, projectileKinds[c.id].bounces);
 		EXPECT_EQ(p->diesOnHit, projectileKinds[c.id].diesOnHit);
 		EXPECT_EQ(p->hitEffect, projectileKinds[c.id].hitEffect);
-		EXPECT_FLOAT_EQ(p->life, 10.0f);
+		EXPECT_EQ(p->isLaser, projectileKinds[c.id].radar == RADAR_LASER);
+		EXPECT_EQ(p->isMissile, projectileKinds[c.id].radar == RADAR_MISSILE);
+		const LifeRule rule = projectileKinds[c.id].life;
+		EXPECT_FLOAT_EQ(p->life, rule == LIFE_TRIPLE ? 30.0f : rule == LIFE_QUARTER ? 2.5f : 10.0f);
 		delete p;
 		EXPECT_FALSE(cached(path));
 	}

@@ -7,6 +7,7 @@
 #include "media/draw/AnimationXYT.h"
 #include "media/draw/GraphicalEffect.h"
 #include "media/draw/ImageTables.h"
+#include "weapons/LaserProjectiles.h"
 
 #include "support/TestPictures.h"
 
@@ -179,7 +180,9 @@ void ProjectileWorld::stepProjectiles(int frameMs)
 		p->comp();
 		wrapIntoWorld(p->x, env.width);
 		wrapIntoWorld(p->y, env.height);
-		if (!p->isLaser)
+		if (p->isLaser)
+			LaserProj::sweep(p);
+		else
 			for (auto& f : ownedFighters)
 				if (f.get() != p->owner && overlaps(p, f.get()))
 					p->hitObj(f.get());

@@ -92,8 +92,9 @@ protected:
 	}
 
 	// One step of the projectile pass as the battle runs it, by brute force:
-	// move, wrap, contacts with the fighters in play (not the owner, not for
-	// beams), junk and walls, then the age test with destroy and delete.
+	// move, wrap, a beam's sweep of 50 px, contacts with the fighters in play
+	// (not the owner, not for beams), junk and walls, then the age test with
+	// destroy and delete.
 	void stepProjectiles(int frameMs = 20);
 	// Frees the explosions and effects appended so far.
 	void clearEffects();
