@@ -16,7 +16,10 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only the game and its data set, not the tests and benchmarks.
+play: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target brantora brantora_data brantora_gamedir
 	cd $(BUILD)/game && exec ../source/brantora
 
 test: test-plain test-asan

@@ -13,3 +13,8 @@ SoundListener battleSoundListener()
 	l.height = env.height;
 	return l;
 }
+
+EffectViews battleEffectViews()
+{
+	return EffectViews{env.detail, env.width, env.height, env.views, env.camX, env.camY};
+}

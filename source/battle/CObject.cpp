@@ -8,8 +8,17 @@ CObject::CObject(int kind, float x, float y, float vx, float vy, float mass, flo
 	: x(x), y(y), vx(vx), vy(vy), mass(mass), radius(radius), kind(kind)
 {}
 
+bool CObject::hasRegistryImage(int id)
+{
+	const ImageBlock* block = objectImages.find(id);
+	return block && block->base;
+}
+
 void CObject::changeImage(int newId)
 {
+	// An id the registry lacks keeps the pictures the object has.
+	if (!hasRegistryImage(newId))
+		return;
 	imageBlock.freePic();
 	if (imageBlock.independent)
 		imageBlock.freeBase();

@@ -54,6 +54,8 @@ public:
 
 	// Whether this hit put the object out of action.
 	virtual bool damage(int amount, bool direct) = 0;
+	// Takes the registry's picture of the id; an id the registry holds no
+	// picture for keeps the current pictures.
 	virtual void changeImage(int id);
 	// (x, y) is the object's centre on the screen.
 	virtual void draw(int x, int y, SDL_Rect view, bool isFocus);
@@ -71,6 +73,8 @@ public:
 
 protected:
 	~CObject() = default;
+	// Whether the image registry holds a picture under the id.
+	static bool hasRegistryImage(int id);
 };
 
 #endif

@@ -60,6 +60,7 @@ void initBattleState()
 	env.lastDraw = 0;
 	env.drawInterval = 30;
 	setSoundListener(battleSoundListener);
+	setEffectViews(battleEffectViews);
 }
 
 void releaseBattleState()

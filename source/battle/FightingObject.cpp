@@ -6,6 +6,8 @@
 
 void FightingObject::changeImage(int newId)
 {
+	if (!hasRegistryImage(newId))
+		return;
 	imageBlock.freePic();
 	if (imageBlock.independent)
 		imageBlock.freeBase();
@@ -20,18 +22,24 @@ void FightingObject::changeShieldImage(int newId)
 	shieldImage.freePic();
 	if (shieldImage.independent)
 		shieldImage.freeBase();
-	shieldImage = objectImages[(unsigned)newId];
+	// An id the registry lacks gives an empty block, as the registry's lookup
+	// would, without adding one to it.
+	const ImageBlock* block = objectImages.find(newId);
+	shieldImage = block ? *block : ImageBlock();
 }
 
 void FightingObject::changeDetailColor()
 {
+	// A fighter without a registry picture has nothing to repaint.
+	if (!hasRegistryImage(imageBlock.id))
+		return;
 	imageBlock.freePic();
 	if (imageBlock.independent)
 		imageBlock.freeBase();
 	SDL_PixelFormat* format = RGB_getFormat();
 	Uint32 magenta = SDL_MapRGB(format, 255, 0, 255);
 	Uint32 detail = SDL_MapRGB(format, detailColor.r, detailColor.g, detailColor.b);
-	imageBlock.base = swapScreenColor(objectImages[(unsigned)imageBlock.id].base, magenta, detail);
+	imageBlock.base = swapScreenColor(objectImages.find(imageBlock.id)->base, magenta, detail);
 	// The new base is the block's own picture.
 	imageBlock.independent = true;
 	imageBlock.copyBaseToPic();

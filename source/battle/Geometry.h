@@ -4,7 +4,9 @@
 // Positions on the wrap-around world (a torus of env.width x env.height
 // pixels): world to screen coordinates of a split-screen view, and moving a
 // position by whole world sizes to the image of it that lies nearest a
-// reference point. All work in place on their first two arguments.
+// reference point. All work in place on their first two arguments; the
+// arithmetic is that of media/core/Wrap.h, with the sizes, cameras and views
+// read from env.
 
 // Screen position in view `view`: the image one world further on is chosen
 // while it lies less than 1200 px beyond the camera.
@@ -30,5 +32,9 @@ void getRelativePosf(float& x, float& y, float refX, float refY);
 // outX (outY) becomes the image of x (y) within half a world of the
 // reference; left alone when x (y) already lies there.
 void setRealDistance(float& outX, float& outY, float x, float y, float refX, float refY);
+
+// Wraps a position that moved across the world's edges back into it: one
+// world size at most per axis, as every moving object is wrapped each frame.
+void wrapIntoWorld(float& x, float& y);
 
 #endif

@@ -55,6 +55,7 @@ bool stepPixy(Pixy& p)
 	}
 	p.x += p.vx * env.dt;
 	p.y += p.vy * env.dt;
+	wrapIntoWorld(p.x, p.y);
 	if (!p.immortal && p.alpha > 0) {
 		// A lifetime worn down to nothing fades the particle at once.
 		float fade = p.lifetime > 0 ? env.dt * 255 * 1000 / p.lifetime : p.alpha;

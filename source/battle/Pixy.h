@@ -31,8 +31,8 @@ struct Pixy {
 // to +49 and clamped.
 void addPixy(List<Pixy*>* list, float x, float y, float vx, float vy, Uint32 color, int lifetime, bool noJitter);
 // The per-frame ageing pass: drops distress points 20 s after their time,
-// ages the visual effects and deletes the spent ones, then moves, fades and
-// retires the particles of env.pixies.
+// ages the visual effects and deletes the spent ones, then moves (wrapping
+// them into the world), fades and retires the particles of env.pixies.
 void compPixys();
 // Draws the particles into each of the first numViews views: a plain plus at
 // detail 1 and below, a soft blended 3x3 dot at detail 2.

@@ -103,7 +103,11 @@ SDL_Surface* swapScreenColor(SDL_Surface* picture, Uint32 from, Uint32 to)
 	if (!fill)
 		return nullptr;
 	QLO_Fill(fill, QLO_MixAlpha(fill->format, QLO_ConvertColor(RGB_getFormat(), to, fill->format), 255));
-	SDL_Surface* result = QLO_ReplaceColor(fill, nullptr, picture, nullptr, from);
+	// The colour to replace is looked for in the picture's own format, opaque
+	// where the picture carries alpha: a colour of the screen format has no
+	// alpha bits and would match no pixel of a picture with per-pixel alpha.
+	Uint32 wanted = QLO_ConvertColor(RGB_getFormat(), from, picture->format);
+	SDL_Surface* result = QLO_ReplaceColor(fill, nullptr, picture, nullptr, wanted);
 	SDL_FreeSurface(fill);
 	return result;
 }

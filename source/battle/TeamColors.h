@@ -35,9 +35,10 @@ bool operator==(const SDL_Color& a, const SDL_Color& b);
 SDL_Color getNextDetailColor(const SDL_Color& c);
 SDL_Color getPrevDetailColor(const SDL_Color& c);
 
-// A new copy of picture whose pixels equal to `from` take the colour `to`
-// (a pixel value of the colour-mapping format); NULL for a NULL picture. The
-// caller frees it.
+// A new copy of picture whose pixels of the colour `from` take the colour `to`
+// (both pixel values of the colour-mapping format); on a picture with
+// per-pixel alpha only opaque pixels of that colour are replaced, and they
+// stay opaque. NULL for a NULL picture. The caller frees it.
 SDL_Surface* swapScreenColor(SDL_Surface* picture, Uint32 from, Uint32 to);
 
 #endif

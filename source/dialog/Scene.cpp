@@ -257,7 +257,7 @@ void Scene::event(const SDL_Event& event)
 bool Scene::update()
 {
 	if (!done && framePause)
-		SDL_Delay(framePause);
+		delayTicks(framePause);
 	const Uint32 ticks = getTicks();
 	dt = (ticks - lastTicks) / 1000.0f;
 	lastTicks = ticks;

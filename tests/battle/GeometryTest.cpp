@@ -156,3 +156,25 @@ TEST_F(WrapGeometry, RealDistanceWithinHalfAWorld)
 		EXPECT_FLOAT_EQ(outY, c.expectY) << c.y << " against " << c.refY;
 	}
 }
+
+TEST_F(WrapGeometry, MovedPositionsWrapBackIntoTheWorld)
+{
+	const struct {
+		float x, y;
+		float expectX, expectY;
+	} cases[] = {
+		{3001.5f, 2010, 1.5f, 10},
+		{-0.5f, -20, 2999.5f, 1980},
+		// The edges themselves belong to the world.
+		{3000, 2000, 3000, 2000},
+		{0, 0, 0, 0},
+		// One world size at most per call.
+		{6500, -2500, 3500, -500},
+	};
+	for (const auto& c : cases) {
+		float x = c.x, y = c.y;
+		wrapIntoWorld(x, y);
+		EXPECT_FLOAT_EQ(x, c.expectX) << c.x;
+		EXPECT_FLOAT_EQ(y, c.expectY) << c.y;
+	}
+}

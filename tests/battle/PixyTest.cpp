@@ -3,13 +3,16 @@
 #include "battle/Pixy.h"
 #include "media/draw/CircleRipple.h"
 #include "media/draw/Quillo.h"
+#include "media/core/Helpers.h"
 #include "media/core/Video.h"
 
 #include "support/BattleStateFixture.h"
 #include "support/DummyScreen.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -164,6 +167,35 @@ TEST_F(Particles, MotionAndJitter)
 	EXPECT_NEAR(jittered.vx, 100, 1.0f);
 	EXPECT_NEAR(jittered.vy, -50, 1.0f);
 	EXPECT_NEAR(jittered.x, 20, 0.1f);
+}
+
+TEST_F(Particles, DustStaysInTheWorldThroughALongBattle)
+{
+	// The battle's dust: 50 immortal jittering specks with one drift, on a
+	// 3000 x 2000 world, stepped for ten minutes of 20 ms frames.
+	std::srand(12);
+	float s1 = randf(0.05f, 0.4f), s2 = randf(0.05f, 0.4f), a = randf(0, 6.2831855f);
+	for (int i = 0; i < 50; ++i)
+		addPixy(env.pixies, (float)(std::rand() % 3000), (float)(std::rand() % 2000), std::cos(a) * s1,
+			std::sin(a) * s2, 0x444444, -1, false);
+	int crossings = 0;
+	for (int second = 0; second < 600; ++second) {
+		std::vector<float> before;
+		for (int i = 0; i < 50; ++i)
+			before.push_back((*env.pixies)[i]->x);
+		run(50, 20);
+		ASSERT_EQ(env.pixies->size(), 50);
+		for (int i = 0; i < 50; ++i) {
+			const Pixy& p = *(*env.pixies)[i];
+			ASSERT_GE(p.x, 0) << "after " << second + 1 << " s";
+			ASSERT_LE(p.x, 3000) << "after " << second + 1 << " s";
+			ASSERT_GE(p.y, 0) << "after " << second + 1 << " s";
+			ASSERT_LE(p.y, 2000) << "after " << second + 1 << " s";
+			crossings += std::fabs(p.x - before[i]) > 1500;
+		}
+	}
+	// The specks did wander across the edges, and came back in.
+	EXPECT_GT(crossings, 10);
 }
 
 TEST_F(Particles, PassRetiresDistressPointsAndSpentEffects)

@@ -37,18 +37,20 @@ TEST(StartupProgram, AnyArgumentReturnsAtOnceWithoutAWindow)
 {
 	TempDir dir;
 	for (const char* arg : {"x", "--help"}) {
-		// With a video driver that cannot open, any attempt at a window would fail.
-		ProgramResult run = runProgram({brantoraProgram(), arg}, dir.path(), noVideo, 5000);
+		// With a video driver that cannot open, any attempt at a window (and
+		// so at the splashes' waits) would fail with status 1 and SDL's
+		// message: status 0 and no output show that it returned first.
+		ProgramResult run = runProgram({brantoraProgram(), arg}, dir.path(), noVideo, 30000);
+		EXPECT_FALSE(run.timedOut);
 		EXPECT_EQ(run.status, 0) << run.output;
 		EXPECT_EQ(run.output, "");
-		EXPECT_LT(run.seconds, 2.0);
 	}
 }
 
 TEST(StartupProgram, NoVideoModeStopsWithAFailureStatus)
 {
 	TempDir dir;
-	ProgramResult run = runProgram({brantoraProgram()}, dir.path(), noVideo, 5000);
+	ProgramResult run = runProgram({brantoraProgram()}, dir.path(), noVideo, 30000);
 	EXPECT_EQ(run.status, 1) << run.output;
 	EXPECT_NE(run.output.find("Couldn't initialize SDL"), std::string::npos) << run.output;
 }

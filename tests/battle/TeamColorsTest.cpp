@@ -117,3 +117,35 @@ TEST_F(TeamColors, SwapScreenColorOnASmallPicture)
 	EXPECT_EQ(p[0], magenta);
 	SDL_FreeSurface(picture);
 }
+
+TEST_F(TeamColors, SwapScreenColorOnAPictureWithAlpha)
+{
+	// A display-format picture with per-pixel alpha, as the ship pictures are
+	// loaded: the colours to swap come in the screen's format, which has no alpha.
+	SDL_Surface* made = SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 1, 32, 0xff, 0xff00, 0xff0000, 0xff000000);
+	ASSERT_NE(made, nullptr);
+	SDL_Surface* picture = SDL_DisplayFormatAlpha(made);
+	SDL_FreeSurface(made);
+	ASSERT_NE(picture, nullptr);
+	ASSERT_NE(picture->format->Amask, 0u);
+	Uint32* p = (Uint32*)picture->pixels;
+	p[0] = SDL_MapRGBA(picture->format, 255, 0, 255, 255);
+	p[1] = SDL_MapRGBA(picture->format, 255, 0, 255, 90);
+	p[2] = SDL_MapRGBA(picture->format, 10, 20, 30, 255);
+
+	SDL_Surface* result = swapScreenColor(picture, rgb(255, 0, 255), rgb(0, 155, 150));
+	ASSERT_NE(result, nullptr);
+	const struct {
+		Uint8 r, g, b, a;
+	} expected[] = {{0, 155, 150, 255}, {255, 0, 255, 90}, {10, 20, 30, 255}};
+	for (int i = 0; i < 3; ++i) {
+		Uint8 r, g, b, a;
+		SDL_GetRGBA(((Uint32*)result->pixels)[i], result->format, &r, &g, &b, &a);
+		EXPECT_EQ(r, expected[i].r) << "pixel " << i;
+		EXPECT_EQ(g, expected[i].g) << "pixel " << i;
+		EXPECT_EQ(b, expected[i].b) << "pixel " << i;
+		EXPECT_EQ(a, expected[i].a) << "pixel " << i;
+	}
+	SDL_FreeSurface(result);
+	SDL_FreeSurface(picture);
+}

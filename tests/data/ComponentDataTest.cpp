@@ -205,3 +205,30 @@ TEST_F(ComponentData, EveryPictureIsListedAndGenerated)
 		EXPECT_EQ(access((game + "/" + pic).c_str(), R_OK), 0) << pic << " is missing from " << game;
 	}
 }
+
+TEST_F(ComponentData, EveryStealthDeviceHidesAtLevelZero)
+{
+	// Ships and drones hide from a value of 0.9 on, turrets only above it;
+	// the values compare as they are stored, in single precision.
+	const struct {
+		const char* file;
+		const ComponentFactory& factory;
+		bool strict;
+	} files[] = {{"Components.brd", ships, false}, {"DroneComponents.brd", drones, true}};
+	for (const auto& f : files) {
+		float lastSight = 0, lastRadar = 0;
+		for (const auto& tier : f.factory.stealthDefs) {
+			for (const StealthDef& d : tier.second) {
+				for (float value : {d.sight.getValueAtLevel(0), d.radar.getValueAtLevel(0)}) {
+					EXPECT_TRUE(f.strict ? value > 0.9f : value >= 0.9f) << f.file << ": " << d.name << " " << value;
+				}
+				EXPECT_GT(d.sight.getValueAtLevel(0), lastSight)
+					<< f.file << ": " << d.name << " outdoes the tier before";
+				EXPECT_GT(d.radar.getValueAtLevel(0), lastRadar)
+					<< f.file << ": " << d.name << " outdoes the tier before";
+				lastSight = d.sight.getValueAtLevel(0);
+				lastRadar = d.radar.getValueAtLevel(0);
+			}
+		}
+	}
+}

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,91 @@ void expectKeyedOnBlack(const std::string& path)
 	EXPECT_EQ(faint, 0) << "ink too close to the black key";
 }
 
+// How two pictures differ, centred on one canvas: in outline (the share
+// of their joint ink that only one of them covers), in colour pixel by
+// pixel (the RMS difference where both have ink) and in overall colour (the
+// distance of the mean colours of their ink), each 0 to 1. Pictures keyed
+// on black count every non-black pixel as ink, the others every pixel at
+// alpha 64 or more.
+struct Difference {
+	double outline = 0, pixels = 0, overall = 0;
+};
+
+Difference difference(const Picture& a, const Picture& b, bool keyedOnBlack)
+{
+	int w = std::max(a.w, b.w), h = std::max(a.h, b.h);
+	auto ink = [&](const Picture& p, int x, int y) -> const uint8_t* {
+		int u = x - (w - p.w) / 2, v = y - (h - p.h) / 2;
+		if (u < 0 || v < 0 || u >= p.w || v >= p.h)
+			return nullptr;
+		const uint8_t* q = p.at(u, v);
+		bool on = keyedOnBlack ? (q[0] | q[1] | q[2]) != 0 : q[3] >= 64;
+		return on ? q : nullptr;
+	};
+	double both = 0, either = 0, squares = 0, sum[2][3] = {}, count[2] = {};
+	for (int y = 0; y < h; ++y)
+		for (int x = 0; x < w; ++x) {
+			const uint8_t* p[2] = {ink(a, x, y), ink(b, x, y)};
+			either += p[0] || p[1];
+			for (int k = 0; k < 2; ++k)
+				if (p[k]) {
+					++count[k];
+					for (int ch = 0; ch < 3; ++ch)
+						sum[k][ch] += p[k][ch];
+				}
+			if (!p[0] || !p[1])
+				continue;
+			++both;
+			for (int ch = 0; ch < 3; ++ch)
+				squares += (p[0][ch] - p[1][ch]) * (p[0][ch] - p[1][ch]);
+		}
+	Difference d;
+	d.outline = either > 0 ? 1 - both / either : 0;
+	d.pixels = both > 0 ? std::sqrt(squares / both / 3) / 255 : 1;
+	double means = 0;
+	for (int ch = 0; ch < 3; ++ch) {
+		double m = sum[0][ch] / std::max(1.0, count[0]) - sum[1][ch] / std::max(1.0, count[1]);
+		means += m * m;
+	}
+	d.overall = std::sqrt(means / 3) / 255;
+	return d;
+}
+
+const char* const explosions[] = {"exp1", "exp2", "exp3", "exp4", "exp5", "exp6", "exp7"};
+
+int frameCount(const std::string& folder)
+{
+	for (const FrameSet& s : frameSets)
+		if (folder == s.folder)
+			return s.frames;
+	return 0;
+}
+
+// Two explosions compared at five moments of their runs: the mean of
+// each measure.
+Difference explosionDifference(const std::string& a, const std::string& b)
+{
+	Difference sum;
+	for (int k = 0; k < 5; ++k) {
+		auto frame = [&](const std::string& f) {
+			return loadPicture(framePath(f.c_str(), 1 + (frameCount(f) - 1) * k / 4));
+		};
+		Difference d = difference(frame(a), frame(b), false);
+		sum.outline += d.outline / 5;
+		sum.pixels += d.pixels / 5;
+		sum.overall += d.overall / 5;
+	}
+	return sum;
+}
+
+// Two pictures look nearly alike when their outlines are much the same and
+// so are their colours: pixel by pixel for crisp sprites such as the shots,
+// taken as a whole for soft, noisy clouds such as the explosions.
+bool nearlyAlike(const Difference& d, bool byPixel)
+{
+	return d.outline < 0.3 && (byPixel ? d.pixels < 0.12 : d.overall < 0.1);
+}
+
 } // namespace
 
 TEST_F(Pictures, FixedPathsHaveTheirFormatsAndSizes)
@@ -148,18 +234,28 @@ TEST_F(Pictures, FrameSetsAreNumberedFromOneWithTheirCounts)
 		expectPicture(f, Kind::NoAlpha, 100, 100, false);
 }
 
+// The team-coloured pictures have magenta detail areas; on a fighter the
+// detail colour marks a part only, since a fighter that is mostly magenta
+// draws as a plain blob of its team's colour.
 TEST_F(Pictures, TeamColouredPicturesHaveMagentaDetailAreas)
 {
-	std::vector<std::string> paths = {
-		"pics/ships/drone01.png", "pics/turrets/turret01.png", "pics/ships/epod.png", "pics/arrow.png"};
+	std::vector<std::string> fighters = {"pics/ships/drone01.png", "pics/turrets/turret01.png"};
 	for (const Required& r : fixedPictures)
 		if (std::string(r.path).rfind("pics/ships/ship", 0) == 0)
-			paths.push_back(r.path);
-	for (const std::string& path : paths) {
+			fighters.push_back(r.path);
+	for (const char* path : {"pics/ships/epod.png", "pics/arrow.png"}) {
+		SCOPED_TRACE(path);
+		EXPECT_GE(loadPicture(path).magentaCount(), 6);
+	}
+	for (const std::string& path : fighters) {
 		SCOPED_TRACE(path);
 		Picture p = loadPicture(path);
 		ASSERT_TRUE(p.loaded);
+		int opaque = 0;
+		for (size_t i = 3; i < p.rgba.size(); i += 4)
+			opaque += p.rgba[i] >= 128;
 		EXPECT_GE(p.magentaCount(), 6);
+		EXPECT_LE(p.magentaCount(), opaque * 12 / 100) << "of " << opaque << " opaque pixels";
 	}
 }
 
@@ -255,4 +351,45 @@ TEST_F(Pictures, ExplosionsGrowAndFade)
 		EXPECT_GT(spread[s.frames / 2], spread[0]);
 		EXPECT_LT(total.back(), 0.5 * *std::max_element(total.begin(), total.end()));
 	}
+}
+
+// The end of an explosion is seen: its last frame still holds embers,
+// debris, smoke or the last arcs of its ring, not a faint haze.
+TEST_F(Pictures, ExplosionsStayVisibleToTheirLastFrame)
+{
+	for (const char* f : explosions) {
+		SCOPED_TRACE(f);
+		Picture last = loadPicture(framePath(f, frameCount(f)));
+		ASSERT_TRUE(last.loaded);
+		int top = 0, visible = 0;
+		for (size_t i = 3; i < last.rgba.size(); i += 4) {
+			top = std::max<int>(top, last.rgba[i]);
+			visible += last.rgba[i] >= 96;
+		}
+		EXPECT_GE(top, 160) << "most opaque pixel of the last frame";
+		EXPECT_GE(visible, 12) << "pixels of the last frame at alpha 96 or more";
+	}
+}
+
+// No two projectiles look nearly alike, and no two explosions: within each
+// family every picture keeps a look of its own.
+TEST_F(Pictures, ShotsAndExplosionsDifferWithinEachFamily)
+{
+	std::vector<Picture> shots;
+	for (const char* name : projectiles)
+		shots.push_back(loadPicture(std::string("pics/projectiles/") + name + ".png"));
+	auto report = [](const Difference& d) {
+		return "outline " + std::to_string(d.outline) + ", colours " + std::to_string(d.pixels) + " by pixel and " +
+			std::to_string(d.overall) + " overall";
+	};
+	for (size_t i = 0; i < shots.size(); ++i)
+		for (size_t j = i + 1; j < shots.size(); ++j) {
+			Difference d = difference(shots[i], shots[j], true);
+			EXPECT_FALSE(nearlyAlike(d, true)) << projectiles[i] << " and " << projectiles[j] << ": " << report(d);
+		}
+	for (size_t i = 0; i < std::size(explosions); ++i)
+		for (size_t j = i + 1; j < std::size(explosions); ++j) {
+			Difference d = explosionDifference(explosions[i], explosions[j]);
+			EXPECT_FALSE(nearlyAlike(d, false)) << explosions[i] << " and " << explosions[j] << ": " << report(d);
+		}
 }

@@ -1,5 +1,6 @@
 // The sound effects and music: 16-bit PCM at 44.1 kHz, short effects with
-// faded ends, and music that SDL_mixer plays and that loops without a click.
+// faded ends levelled to one loudness, and music that SDL_mixer plays and
+// that loops without a gap, a dip or a click.
 #include "Picture.h"
 #include "support/TempDir.h"
 
@@ -26,6 +27,28 @@ struct Wav {
 		for (size_t i = from; i < to && i < samples.size(); ++i)
 			m = std::max(m, std::abs(static_cast<int>(samples[i])));
 		return m / 32768.0;
+	}
+	// The RMS of a stretch, 0..1.
+	double rms(size_t from, size_t to) const
+	{
+		double sum = 0;
+		to = std::min(to, samples.size());
+		for (size_t i = from; i < to; ++i)
+			sum += samples[i] / 32768.0 * (samples[i] / 32768.0);
+		return to > from ? std::sqrt(sum / (to - from)) : 0;
+	}
+	double rmsDb() const { return 20 * std::log10(std::max(rms(0, samples.size()), 1e-9)); }
+	// The RMS frequency, as sox's stat reports it: how fast the wave moves
+	// for its size, a measure of how bright the sound is.
+	double rmsFrequency() const
+	{
+		double moves = 0, size = 0;
+		for (size_t i = 1; i < samples.size(); ++i) {
+			double d = samples[i] - samples[i - 1];
+			moves += d * d;
+			size += static_cast<double>(samples[i]) * samples[i];
+		}
+		return size > 0 ? std::sqrt(moves / size) * rate / (2 * M_PI) : 0;
 	}
 };
 
@@ -79,27 +102,56 @@ protected:
 };
 bool Sounds::mixerOpen = false;
 
+struct Effect {
+	const char* path;
+	double longest;
+};
+
+const Effect effects[] = {
+	{"data/sound/hits/blast_object.wav", 0.4},
+	{"data/sound/hits/crash.wav", 0.4},
+	{"data/sound/hits/plasma.wav", 0.4},
+	{"data/sound/hits/blast_opponent.wav", 0.4},
+	{"data/sound/shots/cannon.wav", 0.4},
+	{"data/sound/shots/gun_shot.wav", 0.4},
+	{"data/sound/shots/lazer1.wav", 0.4},
+	{"data/sound/shots/lazer2.wav", 0.4},
+	{"data/sound/shots/missile_launch.wav", 0.4},
+	{"data/sound/shots/gatling.wav", 0.1},
+};
+
+// The number of frames of an MPEG-1 Layer III file at 44.1 kHz, or -1 when
+// a frame header is wrong; `tagged` tells whether the first frame is a
+// Xing or Info tag, which a decoder that does not know it plays as a frame
+// of silence.
+int mp3FrameCount(const std::string& path, bool& tagged)
+{
+	std::ifstream in(path, std::ios::binary);
+	std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	static const int kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+	int frames = 0;
+	tagged = false;
+	for (size_t at = 0; at < b.size(); ++frames) {
+		auto byte = [&](size_t i) { return static_cast<uint8_t>(b[at + i]); };
+		if (at + 4 > b.size() || byte(0) != 0xFF || (byte(1) & 0xFE) != 0xFA || ((byte(2) >> 2) & 3) != 0 ||
+			kbps[byte(2) >> 4] == 0)
+			return -1;
+		size_t length = 144000 * kbps[byte(2) >> 4] / 44100 + ((byte(2) >> 1) & 1);
+		if (frames == 0) {
+			std::string first(b.data() + at, std::min(length, b.size() - at));
+			tagged = first.find("Xing") != std::string::npos || first.find("Info") != std::string::npos;
+		}
+		at += length;
+	}
+	return frames;
+}
+
 } // namespace
 
 TEST_F(Sounds, EffectsAreShortFadedPcm)
 {
 	ASSERT_TRUE(mixerOpen) << Mix_GetError();
-	const struct {
-		const char* path;
-		double longest;
-	} effects[] = {
-		{"data/sound/hits/blast_object.wav", 0.4},
-		{"data/sound/hits/crash.wav", 0.4},
-		{"data/sound/hits/plasma.wav", 0.4},
-		{"data/sound/hits/blast_opponent.wav", 0.4},
-		{"data/sound/shots/cannon.wav", 0.4},
-		{"data/sound/shots/gun_shot.wav", 0.4},
-		{"data/sound/shots/lazer1.wav", 0.4},
-		{"data/sound/shots/lazer2.wav", 0.4},
-		{"data/sound/shots/missile_launch.wav", 0.4},
-		{"data/sound/shots/gatling.wav", 0.1},
-	};
-	for (const auto& e : effects) {
+	for (const Effect& e : effects) {
 		SCOPED_TRACE(e.path);
 		Wav w = readWav(gamePath(e.path));
 		EXPECT_EQ(w.format, 1) << "plain PCM (SDL_mixer rejects the extensible form)";
@@ -116,9 +168,37 @@ TEST_F(Sounds, EffectsAreShortFadedPcm)
 	}
 }
 
-// SDL_mixer plays each track looped; decoded back, each starts and ends
-// quietly, so the jump from the end to the start makes no click.
-TEST_F(Sounds, MusicLoadsAndLoopsQuietly)
+// Every effect has the same RMS within 3 dB (the generator aims at -18 dB
+// below full scale), so that no kind of shot drowns the others.
+TEST_F(Sounds, EffectsShareOneLoudness)
+{
+	double loudest = -1e9, quietest = 1e9;
+	std::string levels;
+	for (const Effect& e : effects) {
+		double db = readWav(gamePath(e.path)).rmsDb();
+		loudest = std::max(loudest, db);
+		quietest = std::min(quietest, db);
+		levels += std::string(" ") + e.path + " " + std::to_string(db);
+	}
+	EXPECT_LE(loudest - quietest, 3.0) << "RMS in dB:" << levels;
+}
+
+// The two blasts are told apart by ear: a bright crack on an object, a deep
+// boom when an opponent blows up.
+TEST_F(Sounds, TheTwoBlastsSoundDifferent)
+{
+	double object = readWav(gamePath("data/sound/hits/blast_object.wav")).rmsFrequency();
+	double opponent = readWav(gamePath("data/sound/hits/blast_opponent.wav")).rmsFrequency();
+	EXPECT_GT(object, 2 * opponent) << "RMS frequencies " << object << " and " << opponent << " Hz";
+}
+
+// SDL_mixer plays each track looped. Decoded back, a track plays at its
+// running level from its first milliseconds, and decoded twice in a row it
+// goes on across the join with neither a silent or faded stretch nor a
+// click. Its length is a whole number of frames that does not end exactly
+// at the end of one of SDL_mixer's 512-sample mixing chunks, which SDL_mixer
+// 1.2 would leave silent.
+TEST_F(Sounds, MusicLoopsJoinWithoutGapOrDip)
 {
 	ASSERT_TRUE(mixerOpen) << Mix_GetError();
 	TempDir dir;
@@ -129,16 +209,37 @@ TEST_F(Sounds, MusicLoadsAndLoopsQuietly)
 		EXPECT_NE(m, nullptr) << Mix_GetError();
 		if (m)
 			Mix_FreeMusic(m);
-		std::string wav = dir.file("decoded.wav");
-		std::string cmd = "lame --quiet --decode '" + gamePath(track) + "' '" + wav + "'";
+		bool tagged = true;
+		int frames = mp3FrameCount(gamePath(track), tagged);
+		EXPECT_GT(frames, 0) << "not a plain MPEG-1 Layer III stream";
+		EXPECT_FALSE(tagged) << "the tag frame plays as silence at every turn";
+		EXPECT_NE(frames * 1152 % 512, 0);
+
+		std::string twice = dir.file("twice.mp3");
+		std::string cmd = "cat '" + gamePath(track) + "' '" + gamePath(track) + "' > '" + twice +
+			"' && lame --quiet --decode '" + gamePath(track) + "' '" + dir.file("once.wav") +
+			"' && lame --quiet --decode '" + twice + "' '" + dir.file("twice.wav") + "'";
 		ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-		Wav w = readWav(wav);
-		ASSERT_GT(w.rate, 0);
-		EXPECT_GT(w.seconds(), 5.0);
-		EXPECT_LT(w.seconds(), 30.0) << "short loops keep the build fast";
-		size_t edge = static_cast<size_t>(w.rate * w.channels / 100);
-		EXPECT_GT(w.peak(0, w.samples.size()), 0.3);
-		EXPECT_LT(w.peak(0, edge), 0.05);
-		EXPECT_LT(w.peak(w.samples.size() - edge, w.samples.size()), 0.05);
+		Wav once = readWav(dir.file("once.wav")), both = readWav(dir.file("twice.wav"));
+		ASSERT_EQ(once.channels, 1);
+		EXPECT_GT(once.seconds(), 5.0);
+		EXPECT_LT(once.seconds(), 30.0) << "short loops keep the build fast";
+		EXPECT_GT(once.peak(0, once.samples.size()), 0.3);
+
+		// The running level: the median RMS of 10 ms windows.
+		const size_t window = 441, join = once.samples.size();
+		std::vector<double> levels;
+		int steepest = 0;
+		for (size_t at = 0; at + window <= join; at += window)
+			levels.push_back(once.rms(at, at + window));
+		for (size_t i = 1; i < join; ++i)
+			steepest = std::max(steepest, std::abs(once.samples[i] - once.samples[i - 1]));
+		std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
+		double level = levels[levels.size() / 2];
+		EXPECT_GT(once.rms(0, window), 0.3 * level) << "silent or faded start";
+		ASSERT_GT(both.samples.size(), join + window);
+		for (size_t at : {join - window, join - window / 2, join})
+			EXPECT_GT(both.rms(at, at + window), 0.3 * level) << "dip at the join, window from " << at;
+		EXPECT_LE(std::abs(both.samples[join] - both.samples[join - 1]), steepest) << "click at the join";
 	}
 }

@@ -10,17 +10,20 @@
 #include <memory>
 
 // A scene playing on the dummy screen as the front end drives it, with a
-// hand-stepped clock, a TrueType font and synthetic input events.
+// hand-stepped clock (which sleeps move on), a TrueType font and synthetic input events.
 class ScenePlay : public DummyScreenTest {
 protected:
 	static Uint32 now;
 	static Uint32 clock() { return now; }
+	// Sleeping takes no real time; it moves the clock on.
+	static void sleep(Uint32 ms) { now += ms; }
 
 	void SetUp() override
 	{
 		DummyScreenTest::SetUp();
 		now = 1000;
 		setTickSource(clock);
+		setDelayFunction(sleep);
 		fresh();
 	}
 
@@ -28,6 +31,7 @@ protected:
 	{
 		drop();
 		setTickSource(nullptr);
+		setDelayFunction(nullptr);
 	}
 
 	// A new scene with the skip key of the game (left Ctrl), ready to load.

@@ -349,8 +349,10 @@ TEST_F(ScenePlay, PlayPausesEachFrame)
 	play("<Sequence id='1'><Statement who='A' what='x'/></Sequence>");
 	scene->framePause = Scene().framePause;
 	ASSERT_GT(scene->framePause, 0u);
-	const Uint32 start = SDL_GetTicks();
-	for (int i = 0; i < 10; ++i)
+	const Uint32 start = now;
+	for (int i = 0; i < 10; ++i) {
 		scene->update();
-	EXPECT_GE(SDL_GetTicks() - start, 10 * scene->framePause);
+		EXPECT_FLOAT_EQ(scene->dt, scene->framePause / 1000.0f);
+	}
+	EXPECT_EQ(now - start, 10 * scene->framePause);
 }

@@ -11,17 +11,24 @@ Uint32 readFake()
 	return fakeNow;
 }
 
+void sleepFake(Uint32 ms)
+{
+	fakeNow += ms;
+}
+
 } // namespace
 
 FakeTicks::FakeTicks(Uint32 start)
 {
 	fakeNow = start;
 	setTickSource(readFake);
+	setDelayFunction(sleepFake);
 }
 
 FakeTicks::~FakeTicks()
 {
 	setTickSource(nullptr);
+	setDelayFunction(nullptr);
 }
 
 void FakeTicks::set(Uint32 ms)

@@ -4,7 +4,8 @@
 #include <SDL.h>
 
 // A hand-stepped tick source for the length of a test: getTicks() returns
-// `now` until the object goes, then SDL_GetTicks again.
+// `now`, and delayTicks() takes no real time but moves `now` on by the time
+// asked for, until the object goes; then SDL_GetTicks and SDL_Delay again.
 class FakeTicks {
 public:
 	explicit FakeTicks(Uint32 start = 0);

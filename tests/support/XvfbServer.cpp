@@ -3,18 +3,31 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-bool socketExists(int number)
+
+// The digits that the server writes to the pipe when it is ready; empty when
+// it ends (or says nothing for a minute) first.
+std::string readDisplayNumber(int fd)
 {
-	struct stat info;
-	std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-	std::string sock = "/tmp/.X11-unix/X" + std::to_string(number);
-	return stat(lock.c_str(), &info) == 0 || stat(sock.c_str(), &info) == 0;
+	std::string digits;
+	for (;;) {
+		struct pollfd wait = {fd, POLLIN, 0};
+		if (poll(&wait, 1, 60000) <= 0)
+			return "";
+		char c;
+		if (read(fd, &c, 1) != 1)
+			return "";
+		if (c == '\n')
+			return digits;
+		if (c < '0' || c > '9')
+			return "";
+		digits += c;
+	}
 }
 
 void remember(const char* variable, std::string& value, bool& had)
@@ -36,38 +49,40 @@ void restore(const char* variable, const std::string& value, bool had)
 
 XvfbServer::XvfbServer(int width, int height, int depth)
 {
-	// Spread concurrent test processes over different numbers.
-	int number = 100 + static_cast<int>(getpid() % 400);
-	for (int tries = 0; tries < 400 && socketExists(number); ++tries)
-		number = 100 + (number - 99) % 400;
-	name = ":" + std::to_string(number);
-
+	// The server chooses a free display number itself (taking its lock
+	// atomically, so concurrent test processes never share one) and writes
+	// it to the pipe once it accepts connections.
+	int ready[2];
+	if (pipe(ready) != 0)
+		return;
 	std::string screenSpec = std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
+	std::string fd = std::to_string(ready[1]);
 	pid = fork();
 	if (pid == 0) {
+		close(ready[0]);
 		int devnull = open("/dev/null", O_WRONLY);
 		if (devnull >= 0) {
 			dup2(devnull, 1);
 			dup2(devnull, 2);
 		}
-		execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screenSpec.c_str(), "-nolisten", "tcp", "-noreset",
-			static_cast<char*>(nullptr));
+		execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screenSpec.c_str(), "-nolisten", "tcp",
+			"-noreset", static_cast<char*>(nullptr));
 		_exit(127);
 	}
+	close(ready[1]);
+	std::string number;
+	if (pid > 0)
+		number = readDisplayNumber(ready[0]);
+	close(ready[0]);
 	if (pid < 0)
 		return;
-
-	// Wait for the server's socket to appear.
-	std::string sock = "/tmp/.X11-unix/X" + std::to_string(number);
-	struct stat info;
-	for (int i = 0; i < 200 && stat(sock.c_str(), &info) != 0; ++i) {
-		int status;
-		if (waitpid(pid, &status, WNOHANG) == pid) {
-			pid = -1;
-			return;
-		}
-		usleep(25000);
+	if (number.empty()) {
+		kill(pid, SIGTERM);
+		waitpid(pid, nullptr, 0);
+		pid = -1;
+		return;
 	}
+	name = ":" + number;
 
 	remember("DISPLAY", oldDisplay, hadDisplay);
 	remember("SDL_VIDEODRIVER", oldDriver, hadDriver);

@@ -4,10 +4,10 @@
 #include <string>
 #include <sys/types.h>
 
-// A private X server (Xvfb) for tests that need a real window. It picks a
-// display number that no other server holds, points DISPLAY at it, clears
-// SDL_VIDEODRIVER so that SDL takes its X11 driver, and stops the server
-// when the test ends.
+// A private X server (Xvfb) for tests that need a real window. The server
+// takes a display number that no other server holds; DISPLAY is pointed at
+// it and SDL_VIDEODRIVER cleared (so that SDL takes its X11 driver) until
+// the test ends and the server is stopped.
 class XvfbServer {
 public:
 	XvfbServer(int width = 800, int height = 480, int depth = 24);

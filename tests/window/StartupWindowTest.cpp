@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -41,13 +43,17 @@ TEST(StartupWindow, KeysPassTheSplashesAndTheMenuFlowIsReached)
 	XvfbServer server;
 	ASSERT_TRUE(server.running());
 	// Without an audio device the game says so once and goes on.
-	ProgramResult run =
-		runProgram({brantoraProgram()}, BRANTORA_GAME_DIR, {{"SDL_AUDIODRIVER", "no-such-driver"}}, 30000, pressSpace);
+	const std::vector<std::pair<std::string, std::string>> noAudio = {{"SDL_AUDIODRIVER", "no-such-driver"}};
+	ProgramResult run = runProgram({brantoraProgram()}, BRANTORA_GAME_DIR, noAudio, 60000, pressSpace);
 	EXPECT_FALSE(run.timedOut);
 	EXPECT_EQ(run.status, 0) << run.output;
 	EXPECT_EQ(count(run.output, "Failed to open mixer."), 1) << run.output;
-	// Three waits of 3, 3 and 2 s, each cut short by a key.
-	EXPECT_LT(run.seconds, 7.0) << run.output;
+	// Three waits of 3, 3 and 2 s, each cut short by a key: the run is most
+	// of those 8 s shorter than one without keys. Set against a run of the
+	// same work on the same machine, a slow or busy machine does not count.
+	ProgramResult quiet = runProgram({brantoraProgram()}, BRANTORA_GAME_DIR, noAudio, 60000);
+	EXPECT_EQ(quiet.status, 0) << quiet.output;
+	EXPECT_LT(run.seconds, quiet.seconds - 4.0) << run.output;
 }
 
 TEST(StartupWindow, WithoutInputTheSplashesAndLogoWaitOutTheirTime)

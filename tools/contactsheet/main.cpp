@@ -2,8 +2,9 @@
 // with its path under it, so that a person can judge the look of the data
 // set at a glance.
 //   contactsheet GAME_DIR OUT_DIR
-// writes OUT_DIR/contact-01.png and onwards, and OUT_DIR/battle-scene.png,
-// the battle pictures put together as in a battle. Small pictures are shown twice
+// writes OUT_DIR/contact-01.png and onwards; OUT_DIR/battle-scene.png, the
+// battle pictures put together as in a battle; and screen-missions.png and
+// screen-results.png, two screens with the text that the game writes on them. Small pictures are shown twice
 // their size, large ones shrunk; a checkerboard shows transparency.
 #include "Canvas.h"
 #include "Output.h"
@@ -25,12 +26,9 @@ namespace {
 
 const int pageW = 800, pageH = 480, labelH = 12, pad = 6;
 
-Canvas loadCanvas(const std::string& path, bool& ok)
+// Copies an SDL surface into a canvas, with its alpha when it has any.
+Canvas fromSurface(SDL_Surface* s)
 {
-	SDL_Surface* s = IMG_Load(path.c_str());
-	ok = s != nullptr;
-	if (!s)
-		return Canvas(1, 1);
 	SDL_Surface* c =
 		SDL_CreateRGBSurface(SDL_SWSURFACE, s->w, s->h, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
 	bool alpha = s->format->Amask != 0;
@@ -45,6 +43,16 @@ Canvas loadCanvas(const std::string& path, bool& ok)
 		}
 	SDL_UnlockSurface(c);
 	SDL_FreeSurface(c);
+	return out;
+}
+
+Canvas loadCanvas(const std::string& path, bool& ok)
+{
+	SDL_Surface* s = IMG_Load(path.c_str());
+	ok = s != nullptr;
+	if (!s)
+		return Canvas(1, 1);
+	Canvas out = fromSurface(s);
 	SDL_FreeSurface(s);
 	return out;
 }
@@ -80,18 +88,11 @@ Canvas fontSample(const std::string& path)
 	const char* text = "Brantora 0123456789 Ready? Clear!\nThe quick brown fox jumps over lazy dogs.";
 	SDL_FreeSurface(s);
 	s = SDL_CreateRGBSurface(SDL_SWSURFACE, std::min(388, font.textWidth(text) + 8), font.textHeight(text) + 6, 32,
-		0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
-	SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 150, 155, 165, 255));
+		0x000000FF, 0x0000FF00, 0x00FF0000, 0);
+	SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 150, 155, 165));
 	font.setDest(s);
 	font.draw(4, 3, "%s", text);
-	Canvas c(s->w, s->h);
-	SDL_LockSurface(s);
-	for (int y = 0; y < s->h; ++y)
-		for (int x = 0; x < s->w; ++x) {
-			const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-			c.at(x, y) = rgba(p[0], p[1], p[2]);
-		}
-	SDL_UnlockSurface(s);
+	Canvas c = fromSurface(s);
 	SDL_FreeSurface(s);
 	SDL_FreeSurface(sheet);
 	return c;
@@ -152,8 +153,10 @@ Canvas keyedBlack(Canvas c)
 }
 
 // A made-up battle moment over the tiled background: ships in team colours
-// at several headings, shots, power-ups, junk and explosions, so that the
-// pictures can be judged together as a player sees them.
+// at several headings, each firing its own kind of shot, a volley of every
+// small shot, power-ups, junk and explosions at several stages (their last
+// frames among them), so that the pictures can be judged together as a
+// player sees them.
 Canvas battleScene(const std::string& game)
 {
 	bool ok;
@@ -165,32 +168,111 @@ Canvas battleScene(const std::string& game)
 				page.draw(bg, x, y);
 	auto put = [&](const Canvas& c, int cx, int cy) { page.draw(c, cx - c.width() / 2, cy - c.height() / 2); };
 	auto pic = [&](const std::string& rel) { return loadCanvas(game + "/pics/" + rel, ok); };
+	auto shotPic = [&](const std::string& name) { return keyedBlack(pic("projectiles/" + name + ".png")); };
 	const char* ships[] = {"ships/ship01.png", "ships/ship02a.png", "ships/ship02b.png", "ships/ship02c.png",
 		"ships/ship02d.png", "ships/ship03a.png", "ships/ship03b.png", "ships/ship04.png", "ships/ship05a.png",
 		"ships/ship05b.png", "ships/ship06.png", "ships/drone01.png"};
+	const char* shots[] = {"ShellCannonProj", "HomingMissileProj", "SlugCannonProj", "ProjectorCannonProj",
+		"SniperCannonProj", "PulseCannonProj", "RipperCannonProj", "BlueRocketProj", "WaveCannonProj",
+		"ChargeLauncherProj", "HomingPlasmaProj", "DroneCannonProj"};
 	const Rgba teams[] = {rgba(220, 40, 40), rgba(40, 120, 255), rgba(60, 220, 80), rgba(255, 200, 40)};
 	for (int i = 0; i < 12; ++i) {
-		int cx = 70 + (i % 6) * 130, cy = 110 + (i / 6) * 150;
+		int cx = 70 + (i % 6) * 130, cy = 80 + (i / 6) * 130;
 		float heading = i * 37.0f - 20;
 		Canvas ship = turned(tinted(pic(ships[i]), teams[i % 4]), heading);
 		put(ship, cx, cy);
 		float a = heading * 0.017453292f;
 		Canvas flame = turned(pic("boost1/3.png"), heading - 90);
 		put(flame, cx - static_cast<int>(30 * std::cos(a)), cy - static_cast<int>(30 * std::sin(a)));
-		Canvas shot = turned(
-			keyedBlack(pic(i % 3 ? "projectiles/ShellCannonProj.png" : "projectiles/HomingMissileProj.png")), heading);
-		put(shot, cx + static_cast<int>(45 * std::cos(a)), cy + static_cast<int>(45 * std::sin(a)));
+		for (int k = 1; k <= 2; ++k)
+			put(turned(shotPic(shots[i]), heading), cx + static_cast<int>((30 + 18 * k) * std::cos(a)),
+				cy + static_cast<int>((30 + 18 * k) * std::sin(a)));
 	}
-	put(pic("exp1/9.png"), 400, 410);
-	put(pic("exp2/4.png"), 250, 400);
-	put(pic("exp6/4.png"), 560, 400);
-	put(pic("Asteroid2.png"), 100, 400);
-	put(pic("Asteroid1.png"), 700, 410);
-	put(pic("powerups/ppower.png"), 170, 440);
-	put(pic("powerups/pshield.png"), 640, 440);
-	put(turned(tinted(pic("turrets/turret01.png"), teams[0]), 200), 320, 440);
-	put(tinted(pic("shield.png"), teams[1]), 70 + 130, 110);
+	// A volley of the small shots, in pairs at two headings.
+	const char* small[] = {"GatlingCannonProj", "ChaingunProj", "SpreadCannonProj", "AssaultCannonProj", "ShrapnelProj",
+		"RicochetCannonProj", "PulseLauncherProj", "RippleCannonProj", "SwarmMissileProj", "BeeMissileProj",
+		"RebelMissileProj", "RemoteBombPackProj"};
+	for (int i = 0; i < 12; ++i) {
+		put(turned(shotPic(small[i]), 0), 40 + i * 62, 300);
+		put(turned(shotPic(small[i]), 35), 58 + i * 62, 312);
+	}
+	const struct {
+		const char* frame;
+		int x, y;
+	} blasts[] = {{"exp1/8.png", 330, 395}, {"exp1/27.png", 440, 395}, {"exp2/4.png", 250, 360},
+		{"exp4/5.png", 250, 420}, {"exp5/5.png", 525, 360}, {"exp3/4.png", 525, 425}, {"exp6/5.png", 590, 360},
+		{"exp7/3.png", 590, 425}, {"exp2/9.png", 200, 350}, {"exp4/9.png", 200, 420}, {"exp5/9.png", 650, 360},
+		{"exp6/9.png", 650, 425}};
+	for (const auto& b : blasts)
+		put(pic(b.frame), b.x, b.y);
+	put(pic("Asteroid2.png"), 60, 400);
+	put(pic("junk/wreck1.png"), 130, 360);
+	put(pic("Asteroid1.png"), 740, 410);
+	put(pic("powerups/ppower.png"), 130, 440);
+	put(pic("powerups/pshield.png"), 700, 450);
+	put(turned(tinted(pic("turrets/turret01.png"), teams[0]), 200), 380, 460);
+	put(tinted(pic("shield.png"), teams[1]), 70 + 130, 80);
 	return page;
+}
+
+// A screen as the game draws it: the picture, then the text that the game
+// writes over it with its 20-pixel red font, and the button outlines.
+struct ScreenText {
+	int x, y;
+	const char* text;
+};
+
+Canvas screenMock(const std::string& game, const std::string& picture, const std::vector<SDL_Rect>& outlines,
+	const std::vector<ScreenText>& texts)
+{
+	SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, pageW, pageH, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+	SDL_FillRect(screen, nullptr, 0);
+	SDL_Surface* pic = IMG_Load((game + "/" + picture).c_str());
+	if (pic) {
+		SDL_Rect at{static_cast<Sint16>(pageW / 2 - pic->w / 2), static_cast<Sint16>(pageH / 2 - pic->h / 2), 0, 0};
+		SDL_BlitSurface(pic, nullptr, screen, &at);
+		SDL_FreeSurface(pic);
+	}
+	for (const SDL_Rect& r : outlines) {
+		SDL_Rect sides[] = {{r.x, r.y, r.w, 1}, {r.x, static_cast<Sint16>(r.y + r.h - 1), r.w, 1}, {r.x, r.y, 1, r.h},
+			{static_cast<Sint16>(r.x + r.w - 1), r.y, 1, r.h}};
+		for (SDL_Rect& s : sides)
+			SDL_FillRect(screen, &s, 0);
+	}
+	SDL_Surface* sheet = IMG_Load((game + "/pics/fonts/RedSystem20.bmp").c_str());
+	if (sheet) {
+		Typerra font(screen, sheet);
+		for (const ScreenText& t : texts)
+			font.draw(t.x, t.y, "%s", t.text);
+		SDL_FreeSurface(sheet);
+	}
+	Canvas out = fromSurface(screen);
+	SDL_FreeSurface(screen);
+	return out;
+}
+
+Canvas missionScreen(const std::string& game)
+{
+	std::vector<SDL_Rect> outlines;
+	std::vector<ScreenText> texts;
+	const char* names[] = {"First Flight", "Rock Garden", "Turret Alley"};
+	for (int i = 0; i < 3; ++i) {
+		Sint16 y = static_cast<Sint16>(110 + 120 * i);
+		outlines.push_back({135, static_cast<Sint16>(y - 5), 510, 110});
+		texts.push_back({140, y, names[i]});
+		texts.push_back({160, y + 25, "    Clear the drones from the belt and"});
+		texts.push_back({160, y + 45, "bring the convoy home in one piece."});
+	}
+	return screenMock(game, "pics/Menu/Mission_Select_BG.png", outlines, texts);
+}
+
+Canvas resultsScreen(const std::string& game)
+{
+	return screenMock(game, "pics/victory.jpg", {},
+		{{200, 80, "Pilot Wins!"}, {200, 120, "Winnings: +455"}, {200, 140, "Repairs: -10"},
+			{200, 160, "Earnings: 445"}, {200, 180, "Current Credits: 1445"}, {200, 200, "Total Earnings: 2890"},
+			{200, 240, "Tallies:"}, {200, 260, "Drone"}, {200, 280, "Drone"}, {200, 300, "Raider Gunship"},
+			{200, 320, "Turret"}});
 }
 
 Canvas blankPage()
@@ -231,6 +313,8 @@ int main(int argc, char** argv)
 	});
 	Output out(argv[2]);
 	out.picture("battle-scene.png", battleScene(game), Store::Opaque);
+	out.picture("screen-missions.png", missionScreen(game), Store::Opaque);
+	out.picture("screen-results.png", resultsScreen(game), Store::Opaque);
 	Canvas page = blankPage();
 	int x = pad, y = pad, rowH = 0, pages = 0;
 	auto flush = [&]() {

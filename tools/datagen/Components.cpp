@@ -199,24 +199,84 @@ Canvas wall(int w, int h, uint32_t seed)
 	return c;
 }
 
-// Wreckage: a jagged shard of hull plating.
+// Distance from p to the polyline through the points.
+float polylineDistance(const std::vector<Vec>& line, Vec p)
+{
+	float d = 1e9f;
+	for (size_t i = 0; i + 1 < line.size(); ++i)
+		d = std::min(d, sdf::segment(line[i], line[i + 1], 0)(p.x, p.y));
+	return d;
+}
+
+// Wreckage: a section of hull torn out of a ship. Two edges are the
+// plate's own straight, bevelled edges; the rest is torn and scorched, with
+// the ribs of the frame sticking out of it. The plating carries panel seams
+// with rivets and a band of hazard paint, lit from the top-left.
 Canvas wreck(int size, uint32_t seed)
 {
 	Canvas c(size, size);
 	Random rnd(seed);
-	std::vector<Vec> pts;
-	float half = size / 2.0f;
-	for (int i = 0; i < 9; ++i) {
-		float a = i * 0.6981317f + rnd.range(-0.2f, 0.2f), r = half * rnd.range(0.55f, 0.95f);
-		pts.push_back({half + r * std::cos(a), half + r * std::sin(a)});
+	float s = static_cast<float>(size);
+	Vec a{s * 0.1f, s * 0.34f}, b{s * 0.62f, s * 0.08f}, e{s * 0.93f, s * 0.5f};
+	// The torn edge runs from e back to a with jagged bites out of it.
+	std::vector<Vec> torn{e};
+	Vec mid{s * rnd.range(0.45f, 0.6f), s * rnd.range(0.82f, 0.92f)};
+	for (int i = 1; i < 10; ++i) {
+		float u = i / 10.0f;
+		Vec p = u < 0.5f ? e + (mid - e) * (u * 2) : mid + (a - mid) * ((u - 0.5f) * 2);
+		Vec inward = Vec{s / 2, s / 2} - p;
+		p = p + inward * (rnd.range(0.0f, 0.22f) * (i % 2 ? 1.0f : 0.35f));
+		torn.push_back(p);
 	}
-	sdf::Polygon shard(pts);
-	c.fill([&](float x, float y) { return shard(x, y) - 1; }, rgba(30, 30, 36));
-	c.paint(shard, [&](float x, float y) {
-		float n = fractalNoise(x / 6, y / 6, static_cast<uint32_t>(seed), 3);
-		return shade(rgba(130, 125, 120), (1.3f - (x + y) / (3 * size)) * (0.75f + 0.4f * n));
+	torn.push_back(a);
+	std::vector<Vec> outline{a, b, e};
+	outline.insert(outline.end(), torn.begin() + 1, torn.end() - 1);
+	sdf::Polygon plate(outline);
+
+	// Ribs of the frame, behind the plate, reaching out past the torn edge.
+	for (int i = 0; i < 3; ++i) {
+		Vec from = a + (e - a) * (0.3f + 0.22f * i) + Vec{0, -s * 0.05f};
+		Vec to = from + Vec{s * rnd.range(-0.06f, 0.06f), s * rnd.range(0.3f, 0.42f)};
+		c.fill(sdf::segment(from, to, s * 0.035f + 0.8f), rgba(25, 24, 26));
+		c.paint(sdf::segment(from, to, s * 0.035f), [&](float x, float) {
+			return shade(rgba(95, 90, 88), 0.8f + 0.5f * std::clamp((from.x - x) / (s * 0.05f) + 0.5f, 0.0f, 1.0f));
+		});
+	}
+	c.fill([&](float x, float y) { return plate(x, y) - 1; }, rgba(24, 24, 28));
+	// Panel seams parallel to the long straight edge.
+	Vec along = (b - a) * (1 / length(b - a)), across{-along.y, along.x};
+	float seamStep = std::max(6.0f, s * 0.24f);
+	auto seamOffset = [&](Vec p) { return std::fmod(dot(p - a, across) + 1000 * seamStep, seamStep); };
+	c.paint(plate, [&](float x, float y) {
+		Vec p{x, y};
+		float n = fractalNoise(x / 5, y / 5, seed, 3);
+		float edgeA = sdf::segment(a, b, 0)(x, y), edgeB = sdf::segment(b, e, 0)(x, y);
+		float bevel = edgeA < 2 ? 1.35f : edgeB < 2 ? 0.7f : 1.0f;
+		float light = 1.15f - 0.45f * (x + y) / (2 * s);
+		Rgba base = rgba(116, 124, 138);
+		float band = dot(p - a, across);
+		if (band > seamStep * 1.15f && band < seamStep * 1.65f)
+			base = std::fmod(dot(p - a, along) + band, 8.0f) < 4 ? rgba(200, 160, 50) : rgba(50, 48, 46);
+		float seam = seamOffset(p);
+		float seamShade = seam < 1 ? 0.55f : seam < 2 ? 1.2f : 1.0f;
+		float scorch = std::exp(-polylineDistance(torn, p) / (s * 0.09f));
+		Rgba col = shade(base, bevel * seamShade * light * (0.8f + 0.35f * n));
+		return mix(col, rgba(35, 28, 24), 0.75f * scorch * (0.6f + 0.4f * n));
 	});
-	c.fill(sdf::segment({half * 0.5f, half}, {half * 1.5f, half * 0.8f}, 1.2f), rgba(200, 90, 40));
+	// Rivets along the seams, where the plating is whole.
+	for (float k = 1; k < 4; ++k)
+		for (float u = 0.12f; u < 1; u += 0.17f) {
+			Vec p = a + (b - a) * u + across * (seamStep * k - 2.5f);
+			if (plate(p.x, p.y) < -2 && polylineDistance(torn, p) > s * 0.12f) {
+				c.fill(sdf::circle(p.x, p.y, 0.9f), rgba(50, 52, 58));
+				c.fill(sdf::circle(p.x - 0.3f, p.y - 0.3f, 0.45f), rgba(200, 205, 215));
+			}
+		}
+	// Embers still glowing in the torn metal.
+	for (size_t i = 1; i + 1 < torn.size(); i += 2) {
+		Vec p = torn[i] + (Vec{s / 2, s / 2} - torn[i]) * 0.06f;
+		c.fill(sdf::circle(p.x, p.y, 0.9f), rgba(255, 140, 50, 220));
+	}
 	return c;
 }
 

@@ -22,89 +22,238 @@ struct Palette {
 	Rgba at(float t) const { return t < 0.5f ? mix(core, mid, t * 2) : mix(mid, rim, (t - 0.5f) * 2); }
 };
 
+// What an explosion is made of: each frame set mixes its own parts, so that
+// every set has a character of its own. The parts that fly out (sparks,
+// debris, embers, droplets) and the smoke last to the final frame, so an
+// explosion never ends in an invisible frame.
 struct Blast {
 	const char* folder;
-	int frames;
-	int size;
-	Palette palette;
-	// Number of spark streaks flying out.
-	int sparks;
-	// A ring shock wave (energy kinds) instead of a fireball with smoke.
-	bool ring;
+	int frames, size;
+	Palette fire; // flash, fireball, ring, sparks and embers, hot to cool
+	float flash; // strength of the first flash
+	float fireball; // largest fireball radius, share of half the size (0: none)
+	float smoke; // density of the smoke left behind (0: none)
+	Rgba smokeTone;
+	float ring; // strength of the shock ring (0: none)
+	float ringLife; // share of the run the ring lasts; 1 keeps its last arcs to the end
+	int sparks, debris, embers, rays, droplets;
 };
 
-// One explosion frame: t runs 0..1 over the frame set. The fireball grows
-// quickly and slows down; its heat fades from the core outward, and the last
-// frames leave a thin fading cloud.
-Canvas blastFrame(const Blast& b, float t)
+// Fast start, slow finish.
+float easeOut(float t)
 {
-	Canvas c(b.size, b.size);
+	return 1 - (1 - t) * (1 - t) * (1 - t);
+}
+
+float smoothStep(float e0, float e1, float x)
+{
+	float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+	return t * t * (3 - 2 * t);
+}
+
+// A billowing cloud that gathers behind the fire, spreads and thins out.
+void smokePart(Canvas& c, const Blast& b, float t, uint32_t seed)
+{
 	float half = b.size / 2.0f;
-	uint32_t seed = static_cast<uint32_t>(seedOf(b.folder));
-	float grow = 1 - (1 - t) * (1 - t) * (1 - t);
-	float radius = half * (0.25f + 0.7f * grow);
-	float fade = t < 0.15f ? 1 : std::max(0.0f, 1 - (t - 0.15f) / 0.95f);
-	fade = std::pow(fade, 0.8f);
-	float heat = std::max(0.0f, 1 - t * 1.15f);
-	c.each([&](int x, int y, Rgba& p) {
+	float radius = half * (0.3f + 0.5f * easeOut(t));
+	float density = b.smoke * smoothStep(0.05f, 0.35f, t) * (1 - 0.6f * t);
+	c.each([&](int x, int y, Rgba&) {
 		float dx = x + 0.5f - half, dy = y + 0.5f - half;
-		float d = std::hypot(dx, dy);
-		float ang = std::atan2(dy, dx);
-		float n = fractalNoise(dx / b.size * 6 + t * 1.5f, dy / b.size * 6 - t, seed, 3);
-		if (b.ring) {
-			float shell = radius * (0.9f + 0.15f * n);
-			float width = half * (0.12f + 0.25f * (1 - t));
-			float k = std::exp(-(d - shell) * (d - shell) / (width * width));
-			float core = std::exp(-d * d / (radius * radius * 0.15f)) * heat;
-			float v = std::clamp(std::max(k, core) * fade, 0.0f, 1.0f);
-			if (v < 0.02f)
-				return;
-			Rgba col = b.palette.at(std::clamp(1 - v + 0.2f * t, 0.0f, 1.0f));
-			p = Rgba{col.r, col.g, col.b, 255 * v};
+		float n = fractalNoise(dx / b.size * 5 + t * 0.8f, dy / b.size * 5 - t * 1.2f, seed + 3, 4);
+		float edge = radius * (0.7f + 0.5f * n), d = std::hypot(dx, dy);
+		if (d >= edge)
 			return;
-		}
+		float a = density * std::clamp((1 - d / edge) * 2.2f, 0.0f, 1.0f) * (0.6f + 0.5f * n);
+		float light = 0.75f + 0.45f * std::clamp(-(dx + dy) / (2 * radius), -1.0f, 1.0f);
+		Rgba col = shade(b.smokeTone, light * (0.8f + 0.4f * n));
+		col.a = 255 * std::clamp(a, 0.0f, 1.0f);
+		c.blend(x, y, col, 1);
+	});
+}
+
+// The fireball: grows fast, cools from the core outward and burns out.
+void firePart(Canvas& c, const Blast& b, float t, uint32_t seed)
+{
+	float half = b.size / 2.0f;
+	float radius = half * b.fireball * (0.3f + 0.7f * easeOut(std::min(1.0f, t * 1.6f)));
+	float heat = std::max(0.0f, 1 - t * 1.4f);
+	float fade = 1 - smoothStep(0.25f, 0.8f, t);
+	if (fade <= 0)
+		return;
+	c.each([&](int x, int y, Rgba&) {
+		float dx = x + 0.5f - half, dy = y + 0.5f - half;
+		float d = std::hypot(dx, dy), ang = std::atan2(dy, dx);
+		float n = fractalNoise(dx / b.size * 6 + t * 1.5f, dy / b.size * 6 - t, seed, 3);
 		float edge = radius * (0.75f + 0.45f * n + 0.06f * std::sin(ang * 7 + seed));
 		if (d > edge)
 			return;
 		float r = d / edge;
 		float temp = std::clamp(r * r * 0.7f + (1 - heat) * 0.65f + (n - 0.5f) * 0.45f, 0.0f, 1.0f);
-		Rgba col = b.palette.at(temp);
-		float a = std::clamp((1 - r) * 3, 0.0f, 1.0f) * fade * (0.75f + 0.25f * n);
-		p = Rgba{col.r, col.g, col.b, 255 * a};
+		Rgba col = b.fire.at(temp);
+		col.a = 255 * std::clamp((1 - r) * 3, 0.0f, 1.0f) * fade * (0.75f + 0.25f * n);
+		c.blend(x, y, col, 1);
 	});
-	// Sparks: short bright streaks flying out from the centre.
+}
+
+// A shock ring that races out, thins and breaks into arcs.
+void ringPart(Canvas& c, const Blast& b, float t, uint32_t seed)
+{
+	float half = b.size / 2.0f;
+	float radius = half * (0.2f + 0.7f * easeOut(t));
+	float width = half * (0.07f + 0.12f * (1 - t));
+	float life = b.ringLife < 1 ? 1 - smoothStep(0.6f * b.ringLife, b.ringLife, t) : 1.0f;
+	float strength = b.ring * (1 - 0.4f * t) * life;
+	if (strength <= 0)
+		return;
+	c.each([&](int x, int y, Rgba&) {
+		float dx = x + 0.5f - half, dy = y + 0.5f - half;
+		float d = std::hypot(dx, dy), ang = std::atan2(dy, dx);
+		float k = std::exp(-(d - radius) * (d - radius) / (width * width));
+		if (k < 0.02f)
+			return;
+		float arcs = valueNoise(std::cos(ang) * 2.5f + 4, std::sin(ang) * 2.5f + 4, seed + 11);
+		float keep = 1 - smoothStep(0.75f - 0.45f * t, 0.95f - 0.45f * t, 1 - arcs) * smoothStep(0.3f, 0.7f, t);
+		float a = std::clamp(k * strength * keep, 0.0f, 1.0f);
+		Rgba col = b.fire.at(std::clamp(0.15f + 0.5f * (1 - k) + 0.3f * t, 0.0f, 1.0f));
+		col.a = 255 * a;
+		c.blend(x, y, col, 1);
+	});
+}
+
+// The first flash: a white-hot glow that is gone within a few frames.
+void flashPart(Canvas& c, const Blast& b, float t)
+{
+	float strength = b.flash * std::pow(std::max(0.0f, 1 - t / 0.3f), 1.5f);
+	if (strength <= 0)
+		return;
+	float half = b.size / 2.0f, radius = half * (0.3f + 0.25f * t);
+	c.each([&](int x, int y, Rgba&) {
+		float dx = x + 0.5f - half, dy = y + 0.5f - half;
+		float k = std::exp(-(dx * dx + dy * dy) / (radius * radius * 0.35f));
+		if (k > 0.01f)
+			c.glow(x, y, mix(rgba(255, 255, 255), b.fire.core, 0.3f), k * strength);
+	});
+}
+
+// Rays of a flare, long at first, then shrinking to a small star.
+void rayPart(Canvas& c, const Blast& b, float t, uint32_t seed)
+{
+	float half = b.size / 2.0f;
+	float reach = half * 0.92f * (t < 0.2f ? 0.5f + 2.5f * t : 1 - 0.6f * (t - 0.2f) / 0.8f);
+	float turn = static_cast<float>(seed % 100) * 0.0628f + t * 0.5f;
+	for (int i = 0; i < b.rays; ++i) {
+		float ang = turn + i * 6.2831853f / b.rays;
+		float len = reach * (i % 2 ? 0.6f : 1.0f);
+		Vec tip{half + len * std::cos(ang), half + len * std::sin(ang)};
+		float w = (i % 2 ? 0.7f : 1.1f) * (1 - 0.35f * t);
+		c.paint(sdf::segment({half, half}, tip, w), [&](float x, float y) {
+			float u = std::hypot(x - half, y - half) / std::max(len, 1.0f);
+			Rgba col = b.fire.at(std::clamp(u * 0.8f + 0.2f * t, 0.0f, 1.0f));
+			col.a = 255 * (1 - 0.7f * u) * (1 - 0.3f * t);
+			return col;
+		});
+	}
+	c.fill(sdf::circle(half, half, 1.2f + 1.8f * (1 - t)), b.fire.core);
+}
+
+// Bits flying out: sparks (streaks), debris (dark tumbling shards with hot
+// edges), embers (glowing dots) and droplets (blobs that shrink). They slow
+// down as they go and stay inside the frame.
+void flyingParts(Canvas& c, const Blast& b, float t, uint32_t seed)
+{
+	float half = b.size / 2.0f, k = b.size / 40.0f;
 	Random rnd(seed);
+	// Angles spread round the circle, each in its own sector.
+	auto around = [&](int i, int n) { return (i + rnd.range(0.1f, 0.9f)) * 6.2831853f / n; };
 	for (int i = 0; i < b.sparks; ++i) {
-		float ang = rnd.range(0, 6.2831853f), speed = rnd.range(0.6f, 1.0f);
-		float r0 = half * (0.2f + 0.75f * grow * speed), r1 = r0 + half * 0.12f * (1 - t);
+		float ang = around(i, b.sparks), speed = rnd.range(0.35f, 1.0f);
+		float r0 = half * (0.12f + 0.78f * speed * easeOut(t)), r1 = r0 + half * 0.3f * speed * (1 - t) + 0.8f;
 		if (r1 >= half - 1)
 			continue;
 		Vec a{half + r0 * std::cos(ang), half + r0 * std::sin(ang)},
 			e{half + r1 * std::cos(ang), half + r1 * std::sin(ang)};
-		Rgba col = b.palette.at(0.2f + 0.6f * t);
-		col.a = 255 * (1 - t);
-		c.fill(sdf::segment(a, e, 0.6f + b.size / 160.0f), col);
+		Rgba col = b.fire.at(0.05f + 0.55f * t);
+		col.a = 255 * (1 - 0.3f * t);
+		c.fill(sdf::segment(a, e, 0.5f + 0.15f * k), col);
 	}
+	for (int i = 0; i < b.debris; ++i) {
+		float ang = around(i, b.debris), speed = rnd.range(0.35f, 0.85f);
+		float s = rnd.range(1.1f, 2.0f) * std::sqrt(k), spin = rnd.range(-6, 6);
+		float r = half * (0.1f + 0.72f * speed * easeOut(t));
+		Vec at{half + r * std::cos(ang), half + r * std::sin(ang)};
+		std::vector<Vec> pts;
+		int corners = 3 + rnd.below(2);
+		for (int j = 0; j < corners; ++j) {
+			float a = spin * t + j * 6.2831853f / corners, rr = s * rnd.range(0.6f, 1.2f);
+			pts.push_back({at.x + rr * std::cos(a), at.y + rr * std::sin(a)});
+		}
+		sdf::Polygon shard(pts);
+		Rgba hot = mix(b.fire.mid, rgba(90, 40, 25), t);
+		c.fill([&](float x, float y) { return shard(x, y) - 0.7f; }, hot);
+		c.fill(shard, shade(rgba(70, 66, 62), 0.8f + 0.4f * rnd.unit()));
+	}
+	for (int i = 0; i < b.embers; ++i) {
+		float ang = around(i, b.embers), speed = rnd.range(0.2f, 0.75f);
+		float r = half * (0.1f + 0.7f * speed * easeOut(t)), size = rnd.range(0.7f, 1.1f) * (0.8f + 0.25f * k);
+		float twinkle = 0.8f + 0.2f * std::sin(i * 7.0f + t * 23.0f);
+		Rgba col = b.fire.at(0.1f + 0.6f * t);
+		col.a = 255 * twinkle * (1 - 0.2f * t);
+		c.fill(sdf::circle(half + r * std::cos(ang), half + r * std::sin(ang), size), col);
+	}
+	for (int i = 0; i < b.droplets; ++i) {
+		float ang = around(i, b.droplets), speed = rnd.range(0.45f, 0.9f);
+		float r = half * (0.15f + 0.7f * speed * easeOut(t)), size = (2.4f - 1.4f * t) * rnd.range(0.7f, 1.0f) * k;
+		Vec at{half + r * std::cos(ang), half + r * std::sin(ang)};
+		c.paint(sdf::circle(at.x, at.y, size), [&](float x, float y) {
+			float d = std::hypot(x - at.x, y - at.y) / std::max(size, 0.5f);
+			return b.fire.at(std::clamp(0.1f + 0.5f * d + 0.35f * t, 0.0f, 1.0f));
+		});
+	}
+}
+
+// One explosion frame: t runs 0..1 over the frame set.
+Canvas blastFrame(const Blast& b, float t)
+{
+	Canvas c(b.size, b.size);
+	uint32_t seed = static_cast<uint32_t>(seedOf(b.folder));
+	if (b.smoke > 0)
+		smokePart(c, b, t, seed);
+	if (b.fireball > 0)
+		firePart(c, b, t, seed);
+	if (b.ring > 0)
+		ringPart(c, b, t, seed);
+	if (b.rays > 0)
+		rayPart(c, b, t, seed);
+	flashPart(c, b, t);
+	flyingParts(c, b, t, seed);
 	return c;
 }
 
-const Palette fire{rgba(255, 250, 215), rgba(255, 160, 50), rgba(170, 70, 40)};
-const Palette hotFire{rgba(255, 255, 240), rgba(255, 200, 80), rgba(190, 60, 20)};
-const Palette smokyFire{rgba(255, 240, 190), rgba(250, 130, 40), rgba(120, 105, 98)};
-const Palette energy{rgba(235, 255, 230), rgba(90, 255, 110), rgba(10, 110, 40)};
-const Palette plasma{rgba(230, 250, 255), rgba(80, 190, 255), rgba(20, 50, 160)};
-const Palette laser{rgba(255, 235, 255), rgba(230, 110, 255), rgba(90, 20, 140)};
+const Palette shipFire{rgba(255, 250, 215), rgba(255, 150, 45), rgba(150, 55, 35)};
+const Palette sparkFire{rgba(255, 255, 235), rgba(255, 225, 110), rgba(230, 120, 40)};
+const Palette redFire{rgba(255, 235, 170), rgba(240, 110, 35), rgba(140, 35, 25)};
+const Palette flak{rgba(255, 250, 230), rgba(255, 190, 90), rgba(160, 100, 60)};
+const Palette energy{rgba(235, 255, 230), rgba(90, 255, 110), rgba(20, 150, 60)};
+const Palette plasma{rgba(235, 250, 255), rgba(90, 200, 255), rgba(40, 80, 220)};
+const Palette laser{rgba(255, 240, 255), rgba(235, 120, 255), rgba(140, 50, 220)};
+const Rgba ashSmoke = rgba(125, 116, 108), greySmoke = rgba(125, 122, 120);
 
 void makeBlasts(Output& out)
 {
 	const Blast blasts[] = {
-		{"exp1", 27, 96, smokyFire, 24, false},
-		{"exp2", 9, 40, fire, 8, false},
-		{"exp4", 9, 40, hotFire, 10, false},
-		{"exp5", 9, 40, smokyFire, 6, false},
-		{"exp3", 7, 40, energy, 8, true},
-		{"exp6", 9, 40, plasma, 10, true},
-		{"exp7", 7, 40, laser, 6, true},
+		// A ship or turret blowing up: flash, fireball, shock ring, flying
+		// wreckage and a lasting cloud of smoke with embers in it.
+		{"exp1", 27, 96, shipFire, 1.0f, 0.72f, 0.85f, ashSmoke, 0.6f, 0.45f, 16, 14, 20, 0, 0},
+		// Bullet hits: a spray of sparks; a fireball that leaves a smoke
+		// puff; a flak burst with a ring and shards.
+		{"exp2", 9, 32, sparkFire, 0.9f, 0, 0, greySmoke, 0, 0, 16, 0, 7, 0, 0},
+		{"exp4", 9, 44, redFire, 0.6f, 0.75f, 0.8f, greySmoke, 0, 0, 0, 0, 7, 0, 0},
+		{"exp5", 9, 40, flak, 0.8f, 0, 0, greySmoke, 0.9f, 1, 0, 8, 5, 0, 0},
+		// Energy, plasma and laser hits: a green ring breaking into sparkles,
+		// a blue splash of droplets, a violet star flare.
+		{"exp3", 7, 40, energy, 0.6f, 0, 0, greySmoke, 1.0f, 1, 0, 0, 9, 0, 0},
+		{"exp6", 9, 44, plasma, 0.7f, 0.45f, 0, greySmoke, 0, 0, 0, 0, 0, 0, 12},
+		{"exp7", 7, 36, laser, 0.8f, 0, 0, greySmoke, 0, 0, 0, 0, 6, 6, 0},
 	};
 	for (const Blast& b : blasts)
 		for (int i = 0; i < b.frames; ++i)

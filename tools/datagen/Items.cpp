@@ -213,58 +213,132 @@ void makeMarkers(Output& out)
 	out.picture("pics/protect.png", protect, Store::Alpha);
 }
 
-// Projectile pictures, nose along +x, on black (their colour key).
-enum class Look { Tracer, Slug, Orb, Disc, Missile, Wave, Bomb };
+// Projectile pictures, nose along +x, on black (their colour key). Each
+// weapon's shot has its own outline and colour, so that the shots can be
+// told apart in a battle; the width stays what the hit radius needs.
+enum class Look { Tracer, Needle, Beads, Pellet, Dart, Slug, Shard, Disc, Orb, Ring, Bolt, Wave, Missile, Bomb };
 
 struct Shot {
 	const char* name;
 	int w, h;
 	Look look;
 	Rgba colour;
+	Rgba trim = colour; // a missile's nose and fins
+	bool striped = false;
 };
+
+const Rgba hotWhite = rgba(255, 255, 240);
+
+// A glowing body: the colour at its rim, white-hot toward its centre line.
+template <class Sdf>
+void hotBody(Canvas& c, Sdf shape, const Rgba& colour, float core)
+{
+	c.paint(shape, [&](float x, float y) {
+		float inside = std::clamp(-shape(x, y) / core, 0.0f, 1.0f);
+		return mix(colour, hotWhite, inside * 0.6f);
+	});
+}
 
 Canvas shot(const Shot& s)
 {
 	Canvas c(s.w, s.h, rgba(0, 0, 0));
-	float cx = s.w / 2.0f, cy = s.h / 2.0f;
+	float w = static_cast<float>(s.w), h = static_cast<float>(s.h), cx = w / 2, cy = h / 2;
 	switch (s.look) {
 	case Look::Tracer:
-		c.paint(sdf::ellipse(cx, cy, cx - 0.3f, std::max(0.6f, cy - 0.4f)),
-			[&](float x, float) { return mix(shade(s.colour, 0.6f), shade(s.colour, 1.6f), x / s.w); });
+		// A streak that burns brightest at its head.
+		c.paint(sdf::ellipse(cx, cy, cx - 0.2f, std::max(0.7f, cy - 0.2f)), [&](float x, float) {
+			float u = x / w;
+			return u > 0.7f ? mix(s.colour, hotWhite, (u - 0.7f) * 2) : shade(s.colour, 0.55f + 0.65f * u);
+		});
 		break;
+	case Look::Needle:
+		// A long thin line, white along its middle, with a bright point.
+		c.fill(sdf::segment({0.8f, cy}, {w - 0.8f, cy}, cy - 0.2f), shade(s.colour, 0.7f));
+		c.fill(sdf::segment({2, cy}, {w - 1, cy}, 0.45f), mix(s.colour, hotWhite, 0.8f));
+		c.fill(sdf::circle(w - 1.5f, cy, 1.2f), hotWhite);
+		break;
+	case Look::Beads:
+		// Two rounds one behind the other, joined by a faint trail.
+		c.fill(sdf::segment({1, cy}, {w - 2, cy}, 0.6f), shade(s.colour, 0.6f));
+		hotBody(c, sdf::circle(w - cy, cy, cy - 0.1f), s.colour, 1.2f);
+		hotBody(c, sdf::circle(cy + 0.3f, cy, cy - 0.7f), shade(s.colour, 0.8f), 1.0f);
+		break;
+	case Look::Pellet: hotBody(c, sdf::ellipse(cx, cy, cx - 0.2f, cy - 0.2f), s.colour, std::min(cx, cy) * 0.8f); break;
+	case Look::Dart: {
+		// An arrowhead.
+		sdf::Polygon dart({{w - 0.2f, cy}, {0.3f, 0.2f}, {w * 0.4f, cy}, {0.3f, h - 0.2f}});
+		c.fill(dart, s.colour);
+		c.fill(sdf::segment({w * 0.45f, cy}, {w - 1.2f, cy}, 0.5f), hotWhite);
+		break;
+	}
 	case Look::Slug:
-		c.paint(sdf::box(0.5f, 0.5f, s.w - 0.5f, s.h - 0.5f, cy - 0.5f),
+		c.paint(sdf::box(0.5f, 0.5f, w - 0.5f, h - 0.5f, cy - 0.5f),
 			[&](float, float y) { return shade(s.colour, 1.4f - std::fabs(y - cy) / cy * 0.7f); });
+		c.fill(sdf::box(w * 0.3f, 0.5f, w * 0.45f, h - 0.5f), rgba(200, 120, 60));
 		break;
+	case Look::Shard:
+		// A jagged red-hot splinter.
+		c.fill(sdf::Polygon({{w, cy - 0.6f}, {w * 0.45f, 0}, {0, h * 0.35f}, {w * 0.3f, h}, {w * 0.7f, h * 0.8f}}),
+			s.colour);
+		c.fill(sdf::circle(cx + 0.3f, cy - 0.2f, 0.8f), hotWhite);
+		break;
+	case Look::Disc: {
+		// A spinning saw blade with six teeth round a dark hub.
+		std::vector<Vec> teeth;
+		for (int i = 0; i < 12; ++i) {
+			float a = i * 0.5235988f, r = i % 2 ? cx * 0.72f : cx - 0.2f;
+			teeth.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+		}
+		sdf::Polygon blade(teeth);
+		c.paint(blade, [&](float x, float y) {
+			float a = std::atan2(y - cy, x - cx);
+			return shade(s.colour, 0.8f + 0.5f * (0.5f + 0.5f * std::sin(a * 2 + 1)));
+		});
+		c.fill(sdf::circle(cx, cy, cx * 0.32f), rgba(70, 75, 90));
+		break;
+	}
 	case Look::Orb:
 	case Look::Bomb:
 		c.paint(sdf::circle(cx, cy, std::min(cx, cy) - 0.3f), [&](float x, float y) {
-			float d = std::hypot(x - cx, y - cy) / std::min(cx, cy);
-			return shade(s.colour, 1.9f - d * 1.2f);
+			float d = std::hypot(x - cx + 0.8f, y - cy + 0.8f) / std::min(cx, cy);
+			return shade(s.colour, 1.35f - d * 0.7f);
 		});
 		if (s.look == Look::Bomb) {
-			c.fill(sdf::box(cx - 1, 0.5f, cx + 1, s.h - 0.5f), rgba(60, 60, 70));
+			c.fill(sdf::box(cx - 1, 0.5f, cx + 1, h - 0.5f), rgba(50, 52, 45));
 			c.fill(sdf::circle(cx + 2, cy - 2, 1.5f), rgba(255, 60, 40));
 		}
 		break;
-	case Look::Disc:
-		c.paint(sdf::circle(cx, cy, std::min(cx, cy) - 0.3f), [&](float x, float y) {
-			float a = std::atan2(y - cy, x - cx);
-			return shade(s.colour, 0.8f + 0.6f * (0.5f + 0.5f * std::sin(a * 4)));
-		});
+	case Look::Ring:
+		// A hollow pulse of energy.
+		c.fill([&](float x, float y) { return std::fabs(sdf::ellipse(cx, cy, cx - 0.9f, cy - 0.9f)(x, y)) - 0.9f; },
+			s.colour);
 		break;
-	case Look::Missile:
-		c.fill(sdf::Polygon({{s.w - 0.3f, cy}, {s.w * 0.7f, cy - s.h * 0.22f}, {s.w * 0.25f, cy - s.h * 0.22f},
-				   {s.w * 0.25f, cy + s.h * 0.22f}, {s.w * 0.7f, cy + s.h * 0.22f}}),
-			shade(s.colour, 1.2f));
-		c.fill(sdf::Polygon({{s.w * 0.4f, cy}, {s.w * 0.15f, 0.3f}, {s.w * 0.05f, 0.3f}, {s.w * 0.12f, cy},
-				   {s.w * 0.05f, s.h - 0.3f}, {s.w * 0.15f, s.h - 0.3f}}),
-			shade(s.colour, 0.8f));
-		c.fill(sdf::ellipse(s.w * 0.08f, cy, s.w * 0.1f, s.h * 0.18f), rgba(255, 200, 80));
+	case Look::Bolt:
+		// A bolt of energy: a bright head trailing a tapering tail.
+		c.fill(sdf::Polygon(
+				   {{w - 0.3f, cy}, {w * 0.55f, 0.3f}, {0.2f, cy - 0.6f}, {0.2f, cy + 0.6f}, {w * 0.55f, h - 0.3f}}),
+			shade(s.colour, 0.75f));
+		hotBody(c, sdf::ellipse(w * 0.62f, cy, w * 0.3f, cy - 0.8f), s.colour, 1.5f);
 		break;
+	case Look::Missile: {
+		// Body, nose cone and fins, the exhaust at the back; a bee missile
+		// wears stripes.
+		float half = h <= 4 ? h * 0.3f : h * 0.22f, top = cy - half, bottom = cy + half;
+		c.fill(sdf::Polygon({{w * 0.7f, top}, {w * 0.25f, top}, {w * 0.25f, bottom}, {w * 0.7f, bottom}}),
+			shade(s.colour, 1.05f));
+		if (s.striped)
+			for (float x : {w * 0.38f, w * 0.58f})
+				c.fill(sdf::box(x - 0.5f, top, x + 0.5f, bottom), s.trim);
+		c.fill(sdf::Polygon({{w - 0.3f, cy}, {w * 0.68f, top}, {w * 0.68f, bottom}}), mix(s.trim, hotWhite, 0.2f));
+		c.fill(sdf::Polygon({{w * 0.4f, cy}, {w * 0.15f, 0.3f}, {w * 0.05f, 0.3f}, {w * 0.12f, cy},
+				   {w * 0.05f, h - 0.3f}, {w * 0.15f, h - 0.3f}}),
+			s.trim);
+		c.fill(sdf::ellipse(w * 0.08f, cy, w * 0.1f, h * 0.18f), rgba(255, 200, 80));
+		break;
+	}
 	case Look::Wave:
-		c.paint(sdf::ring(0, cy, s.w - 1.5f, 1.3f),
-			[&](float, float y) { return shade(s.colour, 1.5f - std::fabs(y - cy) / cy * 0.6f); });
+		c.paint(sdf::ring(0, cy, w - 1.5f, 1.3f),
+			[&](float, float y) { return shade(s.colour, 1.2f - std::fabs(y - cy) / cy * 0.4f); });
 		break;
 	}
 	return c;
@@ -272,41 +346,39 @@ Canvas shot(const Shot& s)
 
 void makeProjectiles(Output& out)
 {
-	const Rgba gold = rgba(255, 215, 90), grey = rgba(170, 170, 180), cyan = rgba(90, 220, 255),
-			   green = rgba(90, 255, 120), red = rgba(255, 90, 70), blue = rgba(80, 130, 255),
-			   violet = rgba(210, 120, 255);
 	const Shot shots[] = {
-		{"ShellCannonProj", 8, 4, Look::Tracer, gold},
-		{"DroneCannonProj", 6, 4, Look::Tracer, rgba(255, 160, 90)},
-		{"GatlingCannonProj", 6, 2, Look::Tracer, rgba(255, 240, 150)},
-		{"ChaingunProj", 8, 3, Look::Tracer, rgba(255, 190, 80)},
-		{"SniperCannonProj", 14, 2, Look::Tracer, rgba(255, 255, 220)},
-		{"SpreadCannonProj", 6, 4, Look::Tracer, rgba(255, 200, 120)},
-		{"AssaultCannonProj", 8, 4, Look::Tracer, rgba(255, 170, 60)},
-		{"SlugCannonProj", 10, 6, Look::Slug, grey},
-		{"RipperCannonProj", 10, 10, Look::Disc, rgba(220, 230, 240)},
-		{"RicochetCannonProj", 6, 6, Look::Orb, rgba(200, 255, 160)},
-		{"ProjectorCannonProj", 10, 6, Look::Orb, cyan},
-		{"ChargeLauncherProj", 12, 12, Look::Orb, rgba(255, 120, 220)},
-		{"ShrapnelProj", 4, 4, Look::Slug, rgba(230, 180, 120)},
-		{"PulseCannonProj", 10, 6, Look::Orb, rgba(150, 255, 200)},
-		{"PulseLauncherProj", 12, 8, Look::Orb, rgba(255, 150, 80)},
-		{"RippleCannonProj", 10, 10, Look::Wave, green},
-		{"WaveCannonProj", 12, 8, Look::Wave, cyan},
-		{"ArgonLaserProj", 6, 6, Look::Orb, rgba(120, 255, 120)},
-		{"PulseLaserProj", 6, 6, Look::Orb, red},
-		{"BlueRocketProj", 14, 6, Look::Missile, blue},
-		{"HomingMissileProj", 14, 6, Look::Missile, rgba(220, 220, 225)},
-		{"RebelMissileProj", 10, 4, Look::Missile, rgba(200, 200, 120)},
-		{"SwarmMissileProj", 10, 4, Look::Missile, rgba(230, 150, 120)},
-		{"BeeMissileProj", 8, 4, Look::Missile, rgba(255, 220, 60)},
-		{"HomingPlasmaProj", 12, 12, Look::Orb, violet},
-		{"RemoteBombPackProj", 12, 12, Look::Bomb, rgba(150, 160, 150)},
+		{"ShellCannonProj", 8, 4, Look::Tracer, rgba(255, 185, 40)},
+		{"DroneCannonProj", 6, 4, Look::Pellet, rgba(235, 40, 45)},
+		{"GatlingCannonProj", 6, 3, Look::Tracer, rgba(235, 230, 190)},
+		{"ChaingunProj", 8, 4, Look::Beads, rgba(60, 230, 210)},
+		{"SniperCannonProj", 14, 3, Look::Needle, rgba(140, 210, 255)},
+		{"SpreadCannonProj", 6, 4, Look::Pellet, rgba(255, 95, 200)},
+		{"AssaultCannonProj", 8, 5, Look::Dart, rgba(185, 255, 40)},
+		{"SlugCannonProj", 10, 6, Look::Slug, rgba(165, 168, 180)},
+		{"RipperCannonProj", 10, 10, Look::Disc, rgba(215, 225, 240)},
+		{"RicochetCannonProj", 6, 6, Look::Orb, rgba(110, 255, 70)},
+		{"ProjectorCannonProj", 10, 6, Look::Bolt, rgba(60, 230, 255)},
+		{"ChargeLauncherProj", 12, 12, Look::Orb, rgba(255, 110, 210)},
+		{"ShrapnelProj", 4, 4, Look::Shard, rgba(255, 90, 30)},
+		{"PulseCannonProj", 10, 6, Look::Ring, rgba(130, 255, 190)},
+		{"PulseLauncherProj", 12, 8, Look::Orb, rgba(255, 140, 60)},
+		{"RippleCannonProj", 10, 10, Look::Wave, rgba(140, 255, 80)},
+		{"WaveCannonProj", 12, 8, Look::Wave, rgba(70, 190, 255)},
+		{"ArgonLaserProj", 6, 6, Look::Ring, rgba(90, 255, 210)},
+		{"PulseLaserProj", 6, 6, Look::Ring, rgba(255, 60, 140)},
+		{"BlueRocketProj", 14, 6, Look::Missile, rgba(60, 90, 255), rgba(150, 180, 255)},
+		{"HomingMissileProj", 14, 6, Look::Missile, rgba(235, 235, 240), rgba(230, 50, 40)},
+		// The three small missiles keep radius 10 whatever their pictures.
+		{"RebelMissileProj", 12, 6, Look::Missile, rgba(90, 200, 60), rgba(40, 110, 30)},
+		{"SwarmMissileProj", 10, 4, Look::Missile, rgba(255, 90, 50), rgba(150, 40, 25)},
+		{"BeeMissileProj", 8, 4, Look::Missile, rgba(255, 215, 30), rgba(40, 32, 16), true},
+		{"HomingPlasmaProj", 12, 12, Look::Orb, rgba(170, 80, 255)},
+		{"RemoteBombPackProj", 12, 12, Look::Bomb, rgba(110, 125, 95)},
 	};
 	for (const Shot& s : shots)
 		out.picture(std::string("pics/projectiles/") + s.name + ".png", shot(s), Store::KeyedBlack);
-	out.picture(
-		"pics/projectiles/rmp.png", shot({"rmp", 10, 4, Look::Missile, rgba(200, 200, 120)}), Store::KeyedBlack);
+	out.picture("pics/projectiles/rmp.png", shot({"rmp", 10, 4, Look::Missile, rgba(90, 200, 60), rgba(40, 110, 30)}),
+		Store::KeyedBlack);
 }
 
 // The weapon direction editor's turret and barrel, and the check mark.

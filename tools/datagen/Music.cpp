@@ -1,8 +1,9 @@
 // Music: three short synthesised loops, encoded to MP3 with lame. Every
 // note is written into a circular buffer, so a note that rings past the end
-// goes on at the start and the loop has no seam; the ends are faded a
-// little as well, so that the encoder's padding at the loop point is heard
-// as a breath, not a click.
+// goes on at the start and the loop itself has no seam. The MP3 file is cut
+// from a longer encoding at frame boundaries (see encodeLoop), so that it
+// holds exactly one turn of the loop, with neither the encoder's leading
+// silence nor its padding: played over and over, it joins without a gap.
 #include "Art.h"
 #include "ImageWriter.h"
 #include "Noise.h"
@@ -19,15 +20,38 @@ namespace {
 
 constexpr float pi2 = 6.2831853f;
 
+// Samples in one MP3 frame.
+constexpr size_t mp3Frame = 1152;
+// A sample fed to lame comes out of a decoder this much later: the
+// encoder's delay (576) and the decoder's (529).
+constexpr size_t codecDelay = 1105;
+// A decoder that starts cold gives near silence for its first few hundred
+// samples; the loop's first beat comes this far into the file, so that a
+// first play starts on the beat.
+constexpr size_t leadIn = 256;
+
+// The length of a loop of `beats` beats at about `bpm`: a whole, odd number
+// of MP3 frames. SDL_mixer 1.2 leaves one mixing chunk (512 samples) silent
+// when a track ends exactly at the end of a chunk; with an odd number of
+// frames only every fourth turn of the loop can end there.
+size_t loopSamples(float bpm, int beats)
+{
+	size_t frames = static_cast<size_t>(std::lround(beats * 60.0f / bpm * sampleRate / mp3Frame));
+	return (frames | 1) * mp3Frame;
+}
+
 float noteHz(int midi)
 {
 	return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f);
 }
 
-// A loop being composed: `beats` beats at `bpm`.
+// A loop being composed: `beats` beats at about `bpm` (the tempo is bent a
+// little so that the loop fills whole MP3 frames).
 class Track {
 public:
-	Track(float bpm, int beats) : beat(60.0f / bpm), s(static_cast<size_t>(beats * 60.0f / bpm * sampleRate), 0.0f) {}
+	Track(float bpm, int beats)
+		: s(loopSamples(bpm, beats), 0.0f), beat(static_cast<float>(s.size()) / sampleRate / beats)
+	{}
 
 	float beatSeconds() const { return beat; }
 
@@ -99,13 +123,12 @@ public:
 	Samples finish()
 	{
 		normalise(s, 0.8f);
-		fadeEnds(s, 0.03f, 0.25f);
 		return s;
 	}
 
 private:
-	float beat;
 	Samples s;
+	float beat;
 };
 
 // Chords of the theme (A minor: Am, F, C, G), root in the bass.
@@ -122,8 +145,6 @@ Samples theme()
 		for (int e = 0; e < 8; ++e)
 			tr.bass(b0 + e * 0.5f, 0.45f, themeRoots[c] - 12 + (e % 4 == 3 ? 12 : 0), 0.22f);
 		for (int e = 0; e < 8; ++e) {
-			if (bar == 7 && e >= 6)
-				break;
 			int note = themeChords[c][e % 3] + (e >= 4 ? 12 : 0);
 			tr.pluck(b0 + e * 0.5f, note, 0.12f, 0.18f);
 		}
@@ -166,8 +187,7 @@ Samples results()
 		for (int q = 0; q < 4; ++q)
 			tr.bass(b0 + q, 0.9f, roots[bar] - 12, 0.15f);
 		for (int e = 0; e < 8; ++e)
-			if (!(bar == 5 && e >= 6))
-				tr.pluck(b0 + e * 0.5f, chords[bar][(e * 2) % 3] + 12, 0.08f, 0.25f);
+			tr.pluck(b0 + e * 0.5f, chords[bar][(e * 2) % 3] + 12, 0.08f, 0.25f);
 		for (int q = 0; q < 4; q += 2)
 			tr.kick(b0 + q, 0.35f);
 	}
@@ -180,6 +200,50 @@ std::vector<char> readFile(const std::string& path)
 	if (!in)
 		throw std::runtime_error("cannot read " + path);
 	return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The byte offset and length of every frame of a CBR MPEG-1 Layer III
+// stream at 44.1 kHz, as lame writes it without a tag.
+std::vector<std::pair<size_t, size_t>> mp3Frames(const std::vector<char>& mp3, const std::string& path)
+{
+	static const int kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+	std::vector<std::pair<size_t, size_t>> frames;
+	for (size_t at = 0; at < mp3.size();) {
+		auto byte = [&](size_t i) { return static_cast<uint8_t>(mp3[at + i]); };
+		if (at + 4 > mp3.size() || byte(0) != 0xFF || (byte(1) & 0xFE) != 0xFA || ((byte(2) >> 2) & 3) != 0)
+			throw std::runtime_error(path + ": no MPEG-1 Layer III frame at byte " + std::to_string(at));
+		size_t length = 144 * 1000 * kbps[byte(2) >> 4] / sampleRate + ((byte(2) >> 1) & 1);
+		if (length < 4)
+			throw std::runtime_error(path + ": bad bit rate at byte " + std::to_string(at));
+		frames.emplace_back(at, length);
+		at += length;
+	}
+	return frames;
+}
+
+// Encodes one turn of a loop. The encoder is fed the loop with two frames
+// of itself before and after, turned so that the decoded output lines up
+// with the frames kept, and with the bit reservoir off, so that every frame
+// decodes without the ones before it. The frames that decode to exactly
+// one turn of the loop are kept: the file starts in the middle of the
+// music and ends where its start goes on.
+std::vector<char> encodeLoop(const Samples& loop, const std::string& wav, const std::string& mp3)
+{
+	const size_t n = loop.size(), frames = n / mp3Frame, spare = 2;
+	Samples feed((frames + 2 * spare) * mp3Frame);
+	for (size_t m = 0; m < feed.size(); ++m)
+		feed[m] = loop[(m + codecDelay + 4 * n - spare * mp3Frame - leadIn) % n];
+	std::vector<char> pcm = wavFile(feed);
+	std::ofstream(wav, std::ios::binary).write(pcm.data(), static_cast<std::streamsize>(pcm.size()));
+	std::string cmd = "lame --quiet --cbr -b 128 -t -m m --nores --noreplaygain '" + wav + "' '" + mp3 + "'";
+	if (std::system(cmd.c_str()) != 0)
+		throw std::runtime_error("lame failed: " + cmd);
+	std::vector<char> all = readFile(mp3);
+	auto index = mp3Frames(all, mp3);
+	if (index.size() < frames + spare)
+		throw std::runtime_error(mp3 + ": lame wrote fewer frames than fed");
+	size_t from = index[spare].first, to = index[spare + frames - 1].first + index[spare + frames - 1].second;
+	return std::vector<char>(all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(to));
 }
 
 } // namespace
@@ -198,11 +262,6 @@ void makeMusic(Output& out, const std::string& workDir)
 		std::string name = std::string(t.path).substr(std::string(t.path).rfind('/') + 1);
 		std::string wav = workDir + "/" + name + ".wav", mp3 = workDir + "/" + name;
 		makeParentDirs(wav);
-		std::vector<char> pcm = wavFile(t.make());
-		std::ofstream(wav, std::ios::binary).write(pcm.data(), static_cast<std::streamsize>(pcm.size()));
-		std::string cmd = "lame --quiet --cbr -b 128 -t -m m --noreplaygain '" + wav + "' '" + mp3 + "'";
-		if (std::system(cmd.c_str()) != 0)
-			throw std::runtime_error("lame failed: " + cmd);
-		out.bytes(t.path, readFile(mp3));
+		out.bytes(t.path, encodeLoop(t.make(), wav, mp3));
 	}
 }

@@ -149,9 +149,11 @@ void makeTitle(Output& out)
 	Canvas c = space(800, 480, 404, look);
 	planet(c, 660, 130, 95, rgba(200, 120, 70), rgba(110, 50, 40), 9, -1, 0.3f);
 	planet(c, 90, 410, 40, rgba(120, 170, 200), rgba(40, 80, 110), 3, -1, -0.5f);
-	titleShip(c, 180, 250, 0.9f, rgba(170, 180, 200));
-	titleShip(c, 610, 300, 0.6f, rgba(200, 150, 120));
-	titleShip(c, 520, 250, 0.45f, rgba(150, 190, 160));
+	// The ships keep to the sides, clear of the key hints and of the boxes
+	// that the title screen draws over the picture.
+	titleShip(c, 92, 250, 0.9f, rgba(170, 180, 200));
+	titleShip(c, 722, 262, 0.6f, rgba(200, 150, 120));
+	titleShip(c, 748, 345, 0.45f, rgba(150, 190, 160));
 	c.textShadowed("BRANTORA", bold, 86, 400, 118, rgba(245, 235, 210), rgba(10, 5, 30, 255));
 	c.textCentred("SPACE COMBAT", condensed, 22, 400, 222, gold);
 	c.textCentred("W A S D steer  ·  H / G fire  ·  J boost  ·  Y special  ·  T stealth", bold, 14, 400, 286, paleText);
@@ -165,12 +167,15 @@ void makeMissionScreen(Output& out)
 	look.nebulaA = rgba(30, 60, 100);
 	Canvas c = space(800, 480, 505, look);
 	c.textShadowed("SELECT A MISSION", bold, 30, 400, 32, gold, rgba(0, 0, 0, 220));
-	// Plates behind the three mission buttons (the game outlines each one).
+	// Dark plates behind the three mission buttons: the game outlines each
+	// button in black 5 pixels outside (140, 110 + 120 i, 500, 100) and
+	// writes the mission's name and description in red inside it.
 	for (int i = 0; i < 3; ++i) {
-		float y = 105 + 120 * i;
-		panel(c, 131, y - 4, 649, y + 114, rgba(205, 212, 225), rgba(40, 50, 70), 8);
+		float y = 110 + 120 * i;
+		panel(c, 128, y - 10, 652, y + 110, rgba(40, 48, 70), rgba(95, 115, 160), 9);
+		c.fill(sdf::box(133, y - 7, 136, y + 107, 1.5f), rgba(255, 190, 90, 200));
 	}
-	c.textCentred("Click a mission  ·  Left Ctrl: back", sans, 12, 400, 462, dimText);
+	c.textCentred("Click a mission  ·  Left Ctrl: back", sans, 12, 400, 464, dimText);
 	out.picture("pics/Menu/Mission_Select_BG.png", c, Store::Opaque);
 }
 
@@ -180,11 +185,15 @@ void makeResults(Output& out)
 	look.nebulaA = rgba(90, 70, 30);
 	Canvas c = space(800, 480, 606, look);
 	planet(c, 720, 420, 140, rgba(170, 150, 110), rgba(90, 70, 50), 4, -1, -1);
-	panel(c, 150, 30, 650, 440, rgba(225, 228, 235), rgba(60, 60, 80), 14);
-	// The game writes the figures from y 80 and the tallies from y 240 at x 200.
-	c.textCentred("MISSION REPORT", bold, 20, 400, 44, rgba(60, 70, 100));
-	c.fill(sdf::box(180, 70, 620, 72), rgba(60, 70, 100, 120));
-	c.fill(sdf::box(180, 230, 620, 232), rgba(60, 70, 100, 120));
+	// A dark panel as wide as the columns the game writes: from x 200 for
+	// one player (100 and 500 for two), the figures from y 80, the tallies
+	// from y 260 in rows of 20, which faint bands keep apart.
+	panel(c, 40, 30, 760, 440, rgba(24, 30, 50), rgba(95, 110, 150), 14);
+	c.textCentred("MISSION REPORT", bold, 18, 400, 42, gold);
+	c.fill(sdf::box(60, 70, 740, 71.5f), rgba(120, 140, 190, 150));
+	c.fill(sdf::box(60, 230, 740, 231.5f), rgba(120, 140, 190, 150));
+	for (int y = 260; y + 20 <= 430; y += 40)
+		c.fill(sdf::box(60, static_cast<float>(y), 740, static_cast<float>(y + 20)), rgba(255, 255, 255, 10));
 	c.textCentred("Return to go on", sans, 14, 400, 452, paleText);
 	out.picture("pics/victory.jpg", c, Store::Opaque);
 }

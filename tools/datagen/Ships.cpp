@@ -223,41 +223,68 @@ std::vector<ShipDesign> designs()
 				{K::Detail, M::Axis, {{16, 20}, {15, 17.8f}, {9, 17.8f}, {9, 20}}},
 				{K::Glass, M::Axis, {{31, 20}, {28, 18.3f}, {23, 18.3f}, {22, 20}}}},
 			{{5.5f, 18.3f, 1.3f}, {5.5f, 21.7f, 1.3f}}},
-		// The drone: a small round body with two prongs.
-		{"pics/ships/drone01.png", rgba(170, 150, 130),
-			{{K::Wing, M::Pair, {{38, 12}, {28, 9}, {26, 14}, {34, 15}}},
-				{K::Body, M::Axis, {{31, 20}, {29, 13}, {22, 9}, {14, 10}, {9, 15}, {8, 20}}},
-				{K::Detail, M::Axis, {{26, 20}, {24, 15}, {19, 14}, {15, 16}, {14, 20}}},
-				{K::Glass, M::Axis, {{23, 20}, {22, 17.5f}, {18, 17.5f}, {17, 20}}}},
-			{{9, 20, 2.0f}}, 28},
+		// The drone: a small hull slung between two sensor pods, forward
+		// prongs, the team colour along the pods and a chevron on its back.
+		{"pics/ships/drone01.png", rgba(165, 150, 135),
+			{{K::Dark, M::Pair, {{20, 10}, {15, 10}, {14, 16}, {19, 16}}},
+				{K::Body, M::Pair, {{39, 15}, {32, 11.5f}, {25, 12.5f}, {26, 16.5f}, {33, 16}}},
+				{K::Wing, M::Pair, {{25, 8}, {21, 5}, {12, 5}, {8, 8}, {12, 11}, {21, 11}}},
+				{K::Body, M::Axis, {{32, 20}, {29, 15}, {23, 12.5f}, {15, 13}, {9, 16}, {8, 20}}},
+				{K::Detail, M::Pair, {{22, 5.6f}, {12.5f, 5.6f}, {10.8f, 7.4f}, {23.2f, 7.4f}}},
+				{K::Detail, M::Axis, {{19.5f, 20}, {16, 16.6f}, {13, 16.6f}, {16.5f, 20}}},
+				{K::Glass, M::Axis, {{30, 20}, {28.5f, 17.8f}, {25, 17.8f}, {24, 20}}}},
+			{{9, 20, 1.7f}, {9, 8, 1.1f}, {9, 32, 1.1f}}, 28},
 	};
 }
 
+// The turret: an armoured octagonal mount lit from the top-left, a round
+// head with twin barrels along +x, the team colour on four corner lights
+// of the mount and a band across the back of the head.
 void makeTurret(Output& out)
 {
 	Canvas c(40, 40);
-	// Base plate with bolts.
-	c.fill(sdf::circle(20, 20, 15.5f), rgba(40, 44, 50));
-	c.paint(sdf::circle(20, 20, 14.5f), [](float, float y) {
-		float light = 0.85f + 0.35f * (1 - y / 40);
-		return shade(rgba(120, 125, 135), light);
-	});
+	std::vector<Vec> corners;
 	for (int i = 0; i < 8; ++i) {
-		float a = i * 0.785398f + 0.39f;
-		c.fill(sdf::circle(20 + 12 * std::cos(a), 20 + 12 * std::sin(a), 1.1f), rgba(60, 62, 70));
+		float a = i * 0.785398f + 0.3927f;
+		corners.push_back({20 + 17.5f * std::cos(a), 20 + 17.5f * std::sin(a)});
 	}
-	// Barrel along +x.
-	c.fill(sdf::box(20, 17, 39, 23, 1), rgba(35, 38, 44));
-	c.paint(sdf::box(21, 18, 38.5f, 22, 0.8f),
-		[](float, float y) { return shade(rgba(150, 155, 165), 0.7f + 0.5f * (1 - std::fabs(y - 20) / 2)); });
-	c.fill(sdf::box(36, 17.5f, 39, 22.5f, 0.5f), rgba(70, 72, 80));
-	// Turret head with the team ring.
-	c.fill(sdf::circle(20, 20, 8.5f), rgba(30, 32, 38));
-	c.stamp(sdf::ring(20, 20, 6.6f, 1.3f), magenta);
-	c.paint(sdf::circle(20, 20, 5), [](float x, float y) {
-		float d = std::hypot(x - 18.5f, y - 18.5f) / 6;
-		return shade(rgba(170, 175, 185), 1.25f - d * 0.6f);
+	sdf::Polygon mount(corners);
+	c.fill([&](float x, float y) { return mount(x, y) - 0.8f; }, rgba(28, 30, 36));
+	c.paint(mount, [&](float x, float y) {
+		// A bevel: the rim catches the light on the top-left and falls into
+		// shadow on the bottom-right; the plate inside is flat and darker.
+		float edge = -mount(x, y), n = valueNoise(x / 4, y / 4, 200);
+		float toward = std::clamp(-((x - 20) + (y - 20)) / 24, -1.0f, 1.0f);
+		float light = edge < 2.5f ? 0.85f + 0.45f * toward : 0.72f + 0.12f * toward;
+		return shade(rgba(118, 124, 134), light * (0.9f + 0.15f * n));
 	});
+	for (int i = 0; i < 4; ++i) {
+		float a = i * 1.5707963f + 0.785398f;
+		Vec at{20 + 13 * std::cos(a), 20 + 13 * std::sin(a)};
+		c.fill(sdf::circle(at.x, at.y, 2.6f), rgba(30, 32, 38));
+		c.stamp(sdf::circle(at.x, at.y, 1.6f), magenta);
+	}
+	for (int i = 0; i < 4; ++i) {
+		float a = i * 1.5707963f;
+		c.fill(sdf::circle(20 + 12.5f * std::cos(a), 20 + 12.5f * std::sin(a), 1.0f), rgba(55, 58, 66));
+	}
+	// Twin barrels with muzzle rings.
+	for (float y : {16.8f, 23.2f}) {
+		c.fill(sdf::box(22, y - 2, 39.5f, y + 2, 1), rgba(26, 28, 34));
+		c.paint(sdf::box(23, y - 1.2f, 38.8f, y + 1.2f, 0.8f),
+			[y](float, float py) { return shade(rgba(150, 156, 168), 1.15f - 0.45f * std::fabs(py - y + 0.4f)); });
+		c.fill(sdf::box(35.5f, y - 1.8f, 37, y + 1.8f, 0.4f), rgba(70, 74, 84));
+	}
+	// The head: a dark collar, a lit dome, a sensor slit and the team band.
+	c.fill(sdf::circle(19, 20, 9.8f), rgba(24, 26, 32));
+	c.paint(sdf::circle(19, 20, 8.8f), [](float x, float y) {
+		float d = std::hypot(x - 16, y - 17) / 13;
+		return shade(rgba(140, 146, 158), 1.3f - d * 0.75f);
+	});
+	c.stamp([](float x, float y) { return std::max(std::fabs(x - 12.5f) - 1.2f, sdf::circle(19, 20, 8.2f)(x, y)); },
+		magenta);
+	c.fill(sdf::box(22.5f, 18.6f, 27, 21.4f, 1), rgba(30, 34, 44));
+	c.fill(sdf::box(23.5f, 19.3f, 26.3f, 20.7f, 0.6f), rgba(255, 90, 60));
 	out.picture("pics/turrets/turret01.png", c, Store::Alpha);
 }
 

@@ -1,5 +1,6 @@
 // Sound effects: short synthesised shots, impacts and crashes, written as
-// 16-bit PCM WAV at 44.1 kHz with faded ends.
+// 16-bit PCM WAV at 44.1 kHz with faded ends, every one levelled to the same
+// RMS so that none of them dominates the mix.
 #include "Art.h"
 #include "Noise.h"
 #include "Sound.h"
@@ -55,6 +56,41 @@ void fadeEnds(Samples& s, float in, float out)
 		s[s.size() - 1 - i] *= static_cast<float>(i) / no;
 }
 
+float rmsOf(const Samples& s)
+{
+	double sum = 0;
+	for (float v : s)
+		sum += static_cast<double>(v) * v;
+	return s.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / s.size()));
+}
+
+void levelTo(Samples& s, float rmsDb, float ceiling)
+{
+	const float target = std::pow(10.0f, rmsDb / 20);
+	auto peakOf = [&] {
+		float m = 0;
+		for (float v : s)
+			m = std::max(m, std::fabs(v));
+		return m;
+	};
+	// Scale to the target; where that pushes the peaks past the ceiling,
+	// round them off with a soft limiter and scale again.
+	for (int pass = 0; pass < 6; ++pass) {
+		float r = rmsOf(s);
+		if (r <= 0)
+			return;
+		for (float& v : s)
+			v *= target / r;
+		if (peakOf() <= ceiling)
+			return;
+		for (float& v : s)
+			v = ceiling * std::tanh(v / ceiling);
+	}
+	float k = std::min(target / rmsOf(s), ceiling / peakOf());
+	for (float& v : s)
+		v *= k;
+}
+
 namespace {
 
 constexpr float pi2 = 6.2831853f;
@@ -89,15 +125,40 @@ float decay(float t, float tau)
 	return std::exp(-t / tau);
 }
 
-Samples explosion(float seconds, float tau, float startCut, uint64_t seed)
+// A projectile striking something: a bright crack over a short mid-range
+// thump, all over within a quarter of a second.
+Samples blastObject()
 {
-	LowPass lp, sub;
+	LowPass crackLow, body;
 	float phase = 0;
-	return render(seconds, seed, [=](float t, float n) mutable {
-		float cut = startCut * decay(t, tau * 0.8f) + 120;
-		phase += pi2 * (70 - 30 * t / seconds) / sampleRate;
-		float boom = std::sin(phase) * decay(t, tau * 0.7f);
-		return (lp(n, cut) * 1.4f + 0.6f * sub(boom, 400)) * decay(t, tau) * std::min(1.0f, t * 400);
+	return render(0.26f, 1, [=](float t, float n) mutable {
+		float crack = (n - crackLow(n, 1800)) * decay(t, 0.014f) * 1.6f;
+		float rumble = body(n, 2600 * decay(t, 0.05f) + 250) * decay(t, 0.06f) * 1.2f;
+		phase += pi2 * (170 * decay(t, 0.03f) + 95) / sampleRate;
+		float thump = std::sin(phase) * decay(t, 0.045f) * 0.7f;
+		return (crack + rumble + thump) * std::min(1.0f, t * 3000);
+	});
+}
+
+// A ship blowing apart: a deep boom that swells for a moment, a sub-bass
+// drop under it and short crackles of flying debris in the tail.
+Samples blastOpponent()
+{
+	LowPass a, b, sub, grainLow, grainLow2, grainHigh, grainEnv;
+	float phase = 0, grain = 0;
+	Random debris(81);
+	return render(0.39f, 8, [=](float t, float n) mutable {
+		float cut = 700 * decay(t, 0.12f) + 110;
+		float boom = b(a(n, cut), cut) * 2.6f * decay(t, 0.15f);
+		phase += pi2 * (62 - 24 * t / 0.39f) / sampleRate;
+		float drop = sub(std::sin(phase), 300) * decay(t, 0.18f) * 0.9f;
+		// Each crackle is a few milliseconds of band-limited noise.
+		if (t > 0.05f && debris.unit() < 0.0012f * (1 - t / 0.39f))
+			grain = debris.range(0.5f, 1.0f);
+		grain *= 1 - 1.0f / (0.004f * sampleRate);
+		float band = grainLow2(grainLow(n, 3500), 3500) - grainHigh(n, 700);
+		float crack = band * grainEnv(grain, 300) * 3.5f;
+		return (boom + drop + crack) * std::min(1.0f, t * 250);
 	});
 }
 
@@ -141,15 +202,19 @@ Samples gunShot()
 	});
 }
 
-Samples laser(float seconds, float from, float to, float wobble, uint64_t seed)
+// A laser shot: a swept tone with a few soft harmonics, a touch of
+// vibrato and a short hiss at the start, dying away rather than cut off.
+Samples laser(float seconds, float from, float to, float tau, float wobble, uint64_t seed)
 {
+	LowPass hiss;
 	float phase = 0;
-	return render(seconds, seed, [=](float t, float) mutable {
+	return render(seconds, seed, [=](float t, float n) mutable {
 		float u = t / seconds;
 		float f = from * std::pow(to / from, u) * (1 + wobble * std::sin(pi2 * 35 * t));
 		phase += pi2 * f / sampleRate;
-		float square = std::sin(phase) + 0.3f * std::sin(3 * phase) + 0.15f * std::sin(5 * phase);
-		return square * (1 - u) * std::min(1.0f, t * 800);
+		float tone = std::sin(phase) + 0.25f * std::sin(2 * phase) + 0.1f * std::sin(3 * phase);
+		float air = hiss(n, 5000) * decay(t, 0.01f);
+		return (tone * decay(t, tau) + air) * std::min(1.0f, t * 800);
 	});
 }
 
@@ -179,22 +244,21 @@ void makeSounds(Output& out)
 	const struct {
 		const char* path;
 		Samples s;
-		float peak;
 	} effects[] = {
-		{"data/sound/hits/blast_object.wav", explosion(0.36f, 0.09f, 3500, 1), 0.9f},
-		{"data/sound/hits/crash.wav", crash(), 0.8f},
-		{"data/sound/hits/plasma.wav", plasmaHit(), 0.75f},
-		{"data/sound/hits/blast_opponent.wav", explosion(0.39f, 0.12f, 2500, 8), 0.95f},
-		{"data/sound/shots/cannon.wav", cannon(), 0.8f},
-		{"data/sound/shots/gun_shot.wav", gunShot(), 0.7f},
-		{"data/sound/shots/lazer1.wav", laser(0.2f, 1800, 320, 0.0f, 9), 0.55f},
-		{"data/sound/shots/lazer2.wav", laser(0.3f, 600, 1500, 0.08f, 10), 0.5f},
-		{"data/sound/shots/missile_launch.wav", missileLaunch(), 0.7f},
-		{"data/sound/shots/gatling.wav", gatling(), 0.6f},
+		{"data/sound/hits/blast_object.wav", blastObject()},
+		{"data/sound/hits/crash.wav", crash()},
+		{"data/sound/hits/plasma.wav", plasmaHit()},
+		{"data/sound/hits/blast_opponent.wav", blastOpponent()},
+		{"data/sound/shots/cannon.wav", cannon()},
+		{"data/sound/shots/gun_shot.wav", gunShot()},
+		{"data/sound/shots/lazer1.wav", laser(0.2f, 1800, 320, 0.06f, 0.0f, 9)},
+		{"data/sound/shots/lazer2.wav", laser(0.3f, 600, 1500, 0.1f, 0.08f, 10)},
+		{"data/sound/shots/missile_launch.wav", missileLaunch()},
+		{"data/sound/shots/gatling.wav", gatling()},
 	};
 	for (auto e : effects) {
-		normalise(e.s, e.peak);
 		fadeEnds(e.s, 0.001f, std::min(0.02f, e.s.size() / 4.0f / sampleRate));
+		levelTo(e.s, effectRmsDb, 0.95f);
 		out.bytes(e.path, wavFile(e.s));
 	}
 }

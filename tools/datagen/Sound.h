@@ -15,5 +15,12 @@ std::vector<char> wavFile(const Samples& s);
 void normalise(Samples& s, float peak);
 // Fades the first `in` and the last `out` seconds linearly.
 void fadeEnds(Samples& s, float in, float out);
+// The root mean square of the samples.
+float rmsOf(const Samples& s);
+// Scales the samples to an RMS of `rmsDb` dB below full scale, rounding off
+// peaks that would pass `ceiling` with a soft limiter.
+void levelTo(Samples& s, float rmsDb, float ceiling);
+// The RMS that every sound effect is levelled to, in dB below full scale.
+constexpr float effectRmsDb = -18.0f;
 
 #endif

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "media/audio/AXMixer.h"
+#include "media/core/Wrap.h"
 
 std::vector<AX::SoundID> hit;
 std::vector<AX::SoundID> shot;
@@ -25,12 +26,7 @@ void reportLoadFailure(const std::string& path)
 // The coordinate of the wrap-around image of c nearest to the listener at l.
 float nearestImage(float c, float l, int size)
 {
-	int half = size / 2;
-	if (c < l - half)
-		return c + size;
-	if (c > l + half)
-		return c - size;
-	return c;
+	return c + wrapHalfWorldShift(c, l, size / 2) * size;
 }
 
 }

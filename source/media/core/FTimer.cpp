@@ -25,7 +25,7 @@ int FTimer::delay()
 		// A granularity below 1 ms (an unmeasured or zero sleep) sleeps in whole ms.
 		int step = granularity > 0 ? granularity : 1;
 		if (step <= wait) {
-			SDL_Delay((Uint32)(wait - (int)((unsigned)wait % (unsigned)step)));
+			delayTicks((Uint32)(wait - (int)((unsigned)wait % (unsigned)step)));
 			remaining = wait - (int)(getTicks() - t0);
 		}
 		while (remaining > 0)
@@ -37,9 +37,9 @@ int FTimer::delay()
 
 int FTimer::initDelay()
 {
-	SDL_Delay(10);
+	delayTicks(10);
 	Uint32 g = getTicks();
-	SDL_Delay(1);
+	delayTicks(1);
 	granularity = (int)(getTicks() - g);
 	// A sleep that took no whole ms would leave nothing to divide by.
 	if (granularity < 1)

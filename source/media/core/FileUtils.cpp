@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <vector>
@@ -23,6 +24,31 @@ bool sameFile(const std::string& a, const std::string& b)
 {
 	struct stat sa, sb;
 	return statOf(a, sa) && statOf(b, sb) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// The folder of a path as the system resolves it (links, "." and ".."
+// followed) and the name in it; false when there is no such folder or the
+// path names no entry of one.
+bool entryOf(const std::string& path, std::string& folder, std::string& name)
+{
+	size_t slash = path.rfind('/');
+	std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+	name = slash == std::string::npos ? path : path.substr(slash + 1);
+	if (name.empty() || name == "." || name == "..")
+		return false;
+	char* real = realpath(dir.c_str(), nullptr);
+	if (!real)
+		return false;
+	folder = real;
+	std::free(real);
+	return true;
+}
+
+// True when both paths name one entry of one folder, however they spell it.
+bool sameEntry(const std::string& a, const std::string& b)
+{
+	std::string folderA, nameA, folderB, nameB;
+	return entryOf(a, folderA, nameA) && entryOf(b, folderB, nameB) && folderA == folderB && nameA == nameB;
 }
 
 // Copies every byte of `in` into `out`; false on a read or write error.
@@ -177,8 +203,13 @@ bool ioCopy(const std::string& from, const std::string& to)
 
 bool ioMove(const std::string& from, const std::string& to)
 {
-	if (from == to || sameFile(from, to))
+	if (from == to || sameEntry(from, to))
 		return true;
+	// Another name of the same file (a hard or symbolic link): there is
+	// nothing to copy, and deleting the source could take the only name of
+	// the data, so the move does not happen.
+	if (sameFile(from, to))
+		return false;
 	return ioCopy(from, to) && ioDelete(from);
 }
 

@@ -35,8 +35,9 @@ bool ioDelete(const std::string& path);
 bool ioRename(const std::string& from, const std::string& to);
 // Copies a file's bytes over `to`. One file under two names is left alone (true).
 bool ioCopy(const std::string& from, const std::string& to);
-// Copies, then deletes `from`; true only when both succeeded. Nothing is
-// deleted when both names lead to the same file.
+// Copies, then deletes `from`; true only when both succeeded. Two spellings
+// of one name (a, ./a) are true at once; two names of one file (a hard or
+// symbolic link) are false, and both names stay.
 bool ioMove(const std::string& from, const std::string& to);
 // Truncates an existing file to length 0.
 bool ioClear(const std::string& path);

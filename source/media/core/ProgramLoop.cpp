@@ -93,7 +93,7 @@ void PL_Throttle::throttle(PL_State* state)
 		return;
 	int e = elapsed(state);
 	if (e >= 0 && (unsigned)e < periodMs)
-		SDL_Delay(periodMs - (unsigned)e);
+		delayTicks(periodMs - (unsigned)e);
 }
 
 void PL_Throttle::setFPS(float fps)
@@ -136,7 +136,7 @@ void defaultThrottleCallback(PL_State* state)
 		return;
 	int e = elapsed(state);
 	if (e >= 0 && e <= 19)
-		SDL_Delay((Uint32)(20 - e));
+		delayTicks((Uint32)(20 - e));
 }
 
 void defaultKeyDownCallback(PL_State* state, SDLKey key, SDLMod)

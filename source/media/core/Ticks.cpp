@@ -2,7 +2,8 @@
 
 namespace {
 TickSource tickSource = nullptr;
-}
+DelayFunction delayFunction = nullptr;
+} // namespace
 
 Uint32 getTicks()
 {
@@ -12,4 +13,17 @@ Uint32 getTicks()
 void setTickSource(TickSource source)
 {
 	tickSource = source;
+}
+
+void delayTicks(Uint32 ms)
+{
+	if (delayFunction)
+		delayFunction(ms);
+	else
+		SDL_Delay(ms);
+}
+
+void setDelayFunction(DelayFunction delay)
+{
+	delayFunction = delay;
 }

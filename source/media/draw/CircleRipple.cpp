@@ -1,6 +1,5 @@
 #include "media/draw/CircleRipple.h"
 
-#include "battle/Environment.h"
 #include "media/draw/Quillo.h"
 #include "media/core/Video.h"
 
@@ -21,7 +20,7 @@ int CircleRipple::rings(Ring out[MaxRings]) const
 	int r = (int)(maxRadius * (1 - life));
 	int n = 0;
 	out[n++] = {r, alphaFor(200)};
-	bool rich = env.detail >= 2;
+	bool rich = GraphicalEffect::rich();
 	if (rich && quality == 3) {
 		for (const Ring& ring : innerRings)
 			out[n++] = {r + ring.radius, alphaFor(ring.alpha)};
@@ -38,7 +37,8 @@ void CircleRipple::draw(int playerIndex)
 	if (life <= 0 || !screen)
 		return;
 	int a, b;
-	screenPosition(playerIndex, a, b);
+	if (!screenPosition(playerIndex, a, b))
+		return;
 	Ring list[MaxRings];
 	int n = rings(list);
 	for (int i = 0; i < n; ++i)

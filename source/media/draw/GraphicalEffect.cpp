@@ -1,7 +1,7 @@
 #include "media/draw/GraphicalEffect.h"
 
-#include "battle/Environment.h"
-#include "battle/Geometry.h"
+#include "media/core/Wrap.h"
+#include "media/draw/EffectViews.h"
 
 GraphicalEffect::GraphicalEffect(float x, float y, float decay) : x(x), y(y), decay(decay) {}
 
@@ -13,16 +13,25 @@ bool GraphicalEffect::update(float dt)
 	return true;
 }
 
-void GraphicalEffect::screenPosition(int playerIndex, int& a, int& b) const
+bool GraphicalEffect::screenPosition(int playerIndex, int& a, int& b) const
 {
+	EffectViews seen = effectViews();
+	if (!seen.views)
+		return false;
+	const SDL_Rect& view = seen.views[playerIndex];
 	a = (int)x;
 	b = (int)y;
-	const SDL_Rect& view = env.views[playerIndex];
-	getClosestPos(a, b, view.x, view.y);
-	getScreenCoords(a, b, playerIndex);
+	wrapNearestImage<int>(a, b, view.x, view.y, seen.width, seen.height, false);
+	wrapScreenPos(a, b, seen.width, seen.height, seen.camX[playerIndex], seen.camY[playerIndex], view.x, view.y);
+	return true;
 }
 
 int GraphicalEffect::alphaFor(int factor) const
 {
 	return (int)(life * factor) & 0xff;
+}
+
+bool GraphicalEffect::rich()
+{
+	return effectViews().detail >= 2;
 }

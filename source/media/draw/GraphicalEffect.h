@@ -15,10 +15,14 @@ public:
 	// the call (its owner then deletes it).
 	virtual bool update(float dt);
 
-	// Where the effect stands on the screen in the player's view.
-	void screenPosition(int playerIndex, int& a, int& b) const;
+	// Where the effect stands on the screen in the player's view (see
+	// EffectViews); false while there are no views to draw in.
+	bool screenPosition(int playerIndex, int& a, int& b) const;
 	// The blending alpha of a shape drawn at `factor` at full life.
 	int alphaFor(int factor) const;
+	// Whether the battle's detail level asks for the extra shapes of quality
+	// 2 and 3.
+	static bool rich();
 
 	float x;
 	float y;

@@ -1,9 +1,10 @@
 #include "media/draw/ImageHandler.h"
 
+#include "media/text/TextUtils.h"
+
 #include <SDL_image.h>
 
 #include <cstdlib>
-#include <cstring>
 
 ImageHandler images;
 
@@ -173,10 +174,5 @@ void ImageHandler::clear()
 
 char* ImageHandler::copyString(const char* s)
 {
-	if (!s)
-		return nullptr;
-	size_t length = std::strlen(s) + 1;
-	char* copy = new char[length];
-	std::memcpy(copy, s, length);
-	return copy;
+	return ::copyString(s);
 }

@@ -16,3 +16,9 @@ ImageBlock& ImageHolder::operator[](unsigned int id)
 {
 	return blocks[int(id)];
 }
+
+const ImageBlock* ImageHolder::find(int id) const
+{
+	auto found = blocks.find(id);
+	return found == blocks.end() ? nullptr : &found->second;
+}

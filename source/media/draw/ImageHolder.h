@@ -14,6 +14,8 @@ public:
 	void add(int id, SDL_Surface* picture);
 	// The block under the id; an empty one (id -1) is added for an id never registered.
 	ImageBlock& operator[](unsigned int id);
+	// The block under the id, null for an id never registered (nothing is added).
+	const ImageBlock* find(int id) const;
 
 private:
 	std::map<int, ImageBlock> blocks;

@@ -1,6 +1,5 @@
 #include "media/draw/LightBurst.h"
 
-#include "battle/Environment.h"
 #include "media/core/Helpers.h"
 #include "media/draw/Quillo.h"
 #include "media/core/Video.h"
@@ -40,7 +39,7 @@ int LightBurst::rayLines(const QLO_Point& end, int a, int b, Line out[MaxLinesPe
 	int d = (int)(b + end.y * (1 - life));
 	int n = 0;
 	out[n++] = {a, b, c, d, alphaFor(200)};
-	bool rich = env.detail >= 2;
+	bool rich = GraphicalEffect::rich();
 	if (rich && quality == 3) {
 		for (const int* s : diagonalStarts)
 			out[n++] = {a + s[0], b + s[1], c, d, alphaFor(sideFactor)};
@@ -57,7 +56,8 @@ void LightBurst::draw(int playerIndex)
 	if (life <= 0 || !screen || rays.empty())
 		return;
 	int a, b;
-	screenPosition(playerIndex, a, b);
+	if (!screenPosition(playerIndex, a, b))
+		return;
 	Line lines[MaxLinesPerRay];
 	for (const QLO_Point& end : rays) {
 		int n = rayLines(end, a, b, lines);

@@ -106,7 +106,7 @@ Button WaitPress(Button* target, int threshold, unsigned timeout, unsigned delay
 			else
 				done = bindingFor(event, threshold, result);
 		}
-		SDL_Delay(delay);
+		delayTicks(delay);
 		if (timeout != 0 && getTicks() - start > timeout)
 			done = true;
 	}
@@ -131,7 +131,7 @@ void MonitorInput(void (*callback)(const Button&), int threshold)
 			if (bindingFor(event, threshold, input))
 				callback(input);
 		}
-		SDL_Delay(100);
+		delayTicks(100);
 	}
 }
 

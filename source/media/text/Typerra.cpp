@@ -1,6 +1,7 @@
 #include "media/text/Typerra.h"
 
 #include "media/draw/SurfaceLock.h"
+#include "media/text/TextUtils.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,10 +69,13 @@ void Typerra::init()
 	dest = nullptr;
 	height = maxWidth = baseline = ascent = descent = lineSpacing = spacing = 0;
 	maxPos = 0;
-	std::fill(charPos, charPos + GlyphSlots, 0);
-	std::fill(charWidth, charWidth + GlyphSlots, 0);
 	if (!buffer)
 		setBuffer(DefaultBufferSize);
+}
+
+char* Typerra::copyString(const char* s)
+{
+	return ::copyString(s);
 }
 
 void Typerra::freeSurface()

@@ -57,6 +57,8 @@ public:
 	// Owns neither the sheet nor the destination.
 	~Typerra() = default;
 
+	// Clears the sheet, the destination and the metrics (not the glyph
+	// tables) and makes the shared buffer when there is none yet.
 	void init();
 	void freeSurface();
 	// Replaces the shared buffer by one of size bytes (1024 for 0).
@@ -120,6 +122,8 @@ public:
 	static void setAnimData(void* value) { data.userVar = value; }
 	static SDL_Rect makeRect(Sint16 x, Sint16 y, Uint16 w, Uint16 h);
 	static SDL_Rect rectUnion(const SDL_Rect& a, const SDL_Rect& b);
+	// A copy of s in a new[] array (the caller deletes it); NULL for NULL.
+	static char* copyString(const char* s);
 	// The raw pixel value at (x, y); 0 outside the surface.
 	static Uint32 getPixel(SDL_Surface* s, int x, int y);
 	// The glyph of a character, or -1 for characters without one.
@@ -149,8 +153,9 @@ private:
 	int descent;
 	int lineSpacing;
 	int spacing;
-	int charPos[GlyphSlots];
-	int charWidth[GlyphSlots];
+	// Empty from construction; only loading a sheet fills or clears them.
+	int charPos[GlyphSlots] = {};
+	int charWidth[GlyphSlots] = {};
 	int maxPos;
 };
 

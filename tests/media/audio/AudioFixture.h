@@ -134,6 +134,7 @@ protected:
 		mixer.setAudioRate(44100);
 		ASSERT_TRUE(mixer.openMixer());
 		ASSERT_EQ(mixer.setNumChannels(16), 16);
+		waitForTheFirstTick();
 		mixerLog().clear();
 		AX::setMixerCalls(&recordingCalls());
 	}
@@ -147,6 +148,17 @@ protected:
 		mixer.freeMusic();
 		mixer.closeMixer();
 		SDL_QuitSubSystem(SDL_INIT_AUDIO);
+	}
+
+	// SDL_mixer 1.2 keeps the SDL_GetTicks() of a channel's pause as its
+	// paused flag, so a pause while the tick count is still 0 (the first
+	// millisecond after SDL starts it, here when the audio opens) does not
+	// take. The game opens the mixer seconds after start-up and pauses no
+	// channel; a test that opens it at once starts after the first tick.
+	static void waitForTheFirstTick()
+	{
+		while (SDL_GetTicks() == 0)
+			SDL_Delay(1);
 	}
 
 	// The calls recorded since the last look.

@@ -117,17 +117,25 @@ TEST(FileUtils, CopyAndMoveNeverDestroyData)
 		big[i] = (char)('a' + i % 26);
 	dir.write("a", big);
 	ASSERT_EQ(link("a", "hard"), 0);
+	ASSERT_EQ(symlink("a", "soft"), 0);
+	ASSERT_EQ(symlink(".", "here"), 0);
 
-	// One file under two spellings: nothing is truncated or deleted.
+	// One file under two spellings or two names: nothing is truncated or
+	// deleted. A move between two spellings of one name has nothing to do; a
+	// move to another name of the file fails and leaves the source.
 	struct Same {
 		const char* from;
 		const char* to;
+		bool moved;
 	};
-	const Same same[] = {{"a", "a"}, {"a", "./a"}, {"./a", "a"}, {"a", "hard"}};
+	const Same same[] = {{"a", "a", true}, {"a", "./a", true}, {"./a", "a", true}, {"here/a", "a", true},
+		{"a", "hard", false}, {"hard", "a", false}, {"a", "soft", false}, {"soft", "a", false}};
 	for (const Same& s : same) {
 		EXPECT_TRUE(ioCopy(s.from, s.to)) << s.from << " -> " << s.to;
-		EXPECT_TRUE(ioMove(s.from, s.to)) << s.from << " -> " << s.to;
+		EXPECT_EQ(ioMove(s.from, s.to), s.moved) << s.from << " -> " << s.to;
+		EXPECT_TRUE(ioExists(s.from)) << s.from << " -> " << s.to;
 		EXPECT_EQ(contents("a"), big) << s.from << " -> " << s.to;
+		EXPECT_EQ(contents("hard"), big) << s.from << " -> " << s.to;
 	}
 
 	// A real copy is byte for byte; an empty file gives an empty copy.

@@ -2,10 +2,10 @@
 
 #include "media/core/Ticks.h"
 #include "support/DummyScreen.h"
+#include "support/FakeTicks.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 using namespace PL;
@@ -159,14 +159,6 @@ TEST(ProgramLoopParts, SetDeletesOwnedHandlersOnce)
 	EXPECT_EQ(deleted, 2);
 }
 
-namespace {
-Uint32 fakeNow;
-Uint32 fakeClock()
-{
-	return fakeNow;
-}
-} // namespace
-
 TEST(ProgramLoopParts, ThrottlesSleepOutTheFrame)
 {
 	PL_Throttle t(50);
@@ -183,7 +175,9 @@ TEST(ProgramLoopParts, ThrottlesSleepOutTheFrame)
 		EXPECT_EQ(t.periodMs, r.period) << r.fps;
 	}
 
-	setTickSource(fakeClock);
+	// On a hand-stepped clock each throttle's sleep moves it by exactly the
+	// time asked for.
+	FakeTicks ticks;
 	struct Sleep {
 		void (*throttle)(PL_State*);
 		int frameMs;
@@ -197,18 +191,11 @@ TEST(ProgramLoopParts, ThrottlesSleepOutTheFrame)
 	};
 	for (const Sleep& s : sleeps) {
 		PL_State state;
-		fakeNow = 1000;
+		ticks.set(1000);
 		state.frameStart = (Uint32)(1000 - s.frameMs);
-		auto before = std::chrono::steady_clock::now();
 		s.throttle(&state);
-		int slept =
-			(int)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
-				.count();
-		EXPECT_GE(slept, s.sleepMs) << s.frameMs;
-		// Loose: a loaded machine oversleeps, while the faults this catches
-		// (a wrapped or backwards difference) sleep far longer.
-		EXPECT_LT(slept, s.sleepMs + 100) << s.frameMs;
+		EXPECT_EQ((int)(ticks.get() - 1000), s.sleepMs) << s.frameMs;
 	}
 	defaultThrottleCallback(nullptr);
-	setTickSource(nullptr);
+	EXPECT_EQ(ticks.get(), 1000u);
 }

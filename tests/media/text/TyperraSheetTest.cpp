@@ -237,6 +237,37 @@ TEST(TyperraSheet, WidthsAndHeightsOfText)
 	EXPECT_EQ(f.font.getHeight("%s", "x\ny\nz"), 40);
 }
 
+TEST(TyperraSheet, InitClearsTheMetricsButNotTheGlyphTables)
+{
+	Typerra fresh;
+	EXPECT_EQ(fresh.getWidth("abc"), 0);
+	FontSheet f(makeTestSheet(5, 3));
+	f.font.setLineSpacing(2);
+	ASSERT_EQ(f.font.getWidth("a b"), 13);
+	f.font.init();
+	EXPECT_EQ(f.font.getSurface(), nullptr);
+	EXPECT_EQ(f.font.getHeight(nullptr), 0);
+	EXPECT_EQ(f.font.getMaxWidth(), 0);
+	EXPECT_EQ(f.font.getLineSpacing(), 0);
+	// The glyphs measure as loaded until the next sheet is read.
+	EXPECT_EQ(f.font.getWidth("a b"), 13);
+	f.font.load(f.sheet);
+	EXPECT_EQ(f.font.getWidth("a b"), 13);
+	EXPECT_EQ(f.font.getHeight(nullptr), 12);
+}
+
+TEST(TyperraHelpers, CopyStringMakesAnArrayOfItsOwn)
+{
+	for (const char* text : {"RedSystem20", "", "tab\tand \xff"}) {
+		char* copy = Typerra::copyString(text);
+		ASSERT_NE(copy, nullptr);
+		EXPECT_NE(copy, text);
+		EXPECT_STREQ(copy, text);
+		delete[] copy;
+	}
+	EXPECT_EQ(Typerra::copyString(nullptr), nullptr);
+}
+
 TEST(TyperraSheet, FormattingTruncatesToTheSharedBuffer)
 {
 	FontSheet f(makeTestSheet(5, 3));

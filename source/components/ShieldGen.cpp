@@ -1,0 +1,68 @@
+#include "components/ShieldGen.h"
+
+#include <cstdlib>
+
+#include <tinyxml.h>
+
+#include "battle/Environment.h"
+#include "battle/FightingObject.h"
+
+ShieldGen::ShieldGen(const ShieldGenDef& def)
+	: Component(def), charge(def.charge), energyUsage(def.energyUsage), shieldMax(def.shieldMax),
+	  stallCharge(def.stallCharge), reliability(def.reliability)
+{
+	loadPicture();
+	description = "A shield generator sets up a protective barrier around your ship.  Adequate shielding will prevent "
+				  "most projectiles from damaging your hull.";
+	setStatsText("Cost: %d  Mass: %.1fMg  \nCharge: %.1f  \nShieldMax: %d  EnergyDrain: %.1f  \nStallCharge: %.1f  "
+				 "Reliability: %d%%",
+		cost, mass, charge.get(), shieldMax.get(), energyUsage.get(), stallCharge.get(), reliability.get());
+	shopMark = false;
+	fixed = false;
+	compType = COMP_SHIELDGEN;
+	addUpgradable("charge", &charge);
+	addUpgradable("shieldMax", &shieldMax);
+	addUpgradable("energyUsage", &energyUsage);
+	addUpgradable("stallCharge", &stallCharge);
+	addUpgradable("reliability", &reliability);
+}
+
+void ShieldGen::comp(FightingObject* owner)
+{
+	if (stalled) {
+		stallProgress += stallCharge.get() * env.dt;
+		if (stallProgress >= 100)
+			stalled = false;
+		return;
+	}
+	float most = float(shieldMax.get());
+	if (on && owner->getShields() != most) {
+		owner->addShields(charge.get() * env.dt);
+		if (owner->getShields() > most)
+			owner->addShields(most);
+	}
+}
+
+void ShieldGen::stallCheck()
+{
+	int r = std::rand() % 100 + 1;
+	if (r > reliability.get())
+		makeStall();
+}
+
+void ShieldGen::saveComponent(TiXmlElement* parent)
+{
+	TiXmlElement* element = newComponentElement("ShieldGen");
+	charge.save(element, "charge");
+	shieldMax.save(element, "shieldMax");
+	energyUsage.save(element, "energyUsage");
+	stallCharge.save(element, "stallCharge");
+	reliability.save(element, "reliability");
+	parent->LinkEndChild(element);
+}
+
+void ShieldGen::makeStall()
+{
+	stalled = true;
+	stallProgress = 0;
+}

@@ -1,0 +1,6 @@
+#include "weapons/WeaponKinds.h"
+
+WeaponBase* getNewSynergyWeapon(WeaponBase*, WeaponBase*)
+{
+	return nullptr;
+}
