@@ -77,6 +77,7 @@ void releaseBattleState()
 	dropList(env.bgObjects);
 	dropList(env.projectiles);
 	dropList(env.junk);
+	dropList(env.spentJunk);
 	dropList(env.fighters);
 	dropList(env.pixies);
 	dropList(env.effects);

@@ -49,6 +49,9 @@ public:
 
 	List<Wall*>* walls = nullptr;
 	List<Junk*>* junk = nullptr;
+	// Junk destroyed during the battle: out of play, kept for the objectives
+	// that name it until freeJunk. Made by the first piece that goes.
+	List<Junk*>* spentJunk = nullptr;
 	List<Projectile*>* projectiles = nullptr;
 	List<Pixy*>* pixies = nullptr;
 	List<BGObject*>* bgObjects = nullptr;

@@ -2,6 +2,7 @@
 
 #include "battle/Environment.h"
 #include "battle/HeldControls.h"
+#include "battle/Junk.h"
 #include "frontend/MenuFlow.h"
 #include "media/audio/AXMixer.h"
 #include "media/draw/DrawHelpers.h"
@@ -139,7 +140,8 @@ void deletePlayers()
 }
 
 // Everything after the menu flow (and after a start-up that stopped once
-// audio and fonts were up): text, audio, the players, the fonts' sheets.
+// audio and fonts were up): text, audio, the players, the fonts' sheets, the
+// last battle's junk.
 void shutDown()
 {
 	TTF_Quit();
@@ -150,6 +152,7 @@ void shutDown()
 	for (const FontSheet& f : fontSheets)
 		images.done(f.path, 0);
 	images.done(arrowPath, 0);
+	freeJunk();
 }
 
 } // namespace

@@ -23,14 +23,11 @@ Boosters::Boosters(const BoostersDef& def)
 				 "%.1f  \nSideRegen: %.1f  FrontDrain: %.0f  \nBackDrain: %.0f  SideDrain: %.0f",
 		cost, mass, fwdPow.get(), bckPow.get(), sidePow.get(), fwdRegen.get(), sideRegen.get(), fwdEnergy.get(),
 		bckEnergy.get(), sideEnergy.get());
-	shopMark = false;
-	fixed = false;
-	compType = COMP_BOOSTERS;
-	for (const Stat& s : stats())
-		addUpgradable(s.key, s.stat);
+	setKind(COMP_BOOSTERS, false);
+	addUpgradables(stats());
 }
 
-std::vector<Boosters::Stat> Boosters::stats()
+std::vector<Component::NamedStat> Boosters::stats()
 {
 	return {{"fwdPow", &fwdPow}, {"bckPow", &bckPow}, {"sidePow", &sidePow}, {"fwdRegen", &fwdRegen},
 		{"sideRegen", &sideRegen}, {"fwdEnergy", &fwdEnergy}, {"bckEnergy", &bckEnergy}, {"sideEnergy", &sideEnergy}};
@@ -53,9 +50,7 @@ void Boosters::draw(int x, int y, float direction)
 void Boosters::saveComponent(TiXmlElement* parent)
 {
 	TiXmlElement* element = newComponentElement("Boosters");
-	for (const Stat& s : stats())
-		s.stat->save(element, s.key);
-	parent->LinkEndChild(element);
+	linkWithStats(parent, element, stats());
 }
 
 void Boosters::boost(FightingObject* owner, float angle)

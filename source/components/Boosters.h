@@ -37,12 +37,8 @@ public:
 	void draw(int x, int y, float direction);
 
 private:
-	struct Stat {
-		const char* key;
-		Upgradable<float>* stat;
-	};
 	// The eight statistics under their keys, in the order they are saved.
-	std::vector<Stat> stats();
+	std::vector<NamedStat> stats();
 };
 
 #endif

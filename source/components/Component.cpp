@@ -61,6 +61,26 @@ void Component::addUpgradable(const std::string& key, UpgradableBase* statistic)
 	upgradables.insert({key, statistic});
 }
 
+void Component::addUpgradables(const std::vector<NamedStat>& stats)
+{
+	for (const NamedStat& s : stats)
+		addUpgradable(s.key, s.stat);
+}
+
+void Component::setKind(int type, bool isFixed)
+{
+	shopMark = false;
+	fixed = isFixed;
+	compType = type;
+}
+
+void Component::linkWithStats(TiXmlElement* parent, TiXmlElement* element, const std::vector<NamedStat>& stats)
+{
+	for (const NamedStat& s : stats)
+		s.stat->save(element, s.key);
+	parent->LinkEndChild(element);
+}
+
 TiXmlElement* Component::newComponentElement(const char* kind, const std::string* type) const
 {
 	TiXmlElement* element = new TiXmlElement(kind);

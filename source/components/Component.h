@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -65,6 +66,19 @@ protected:
 	void setStatsText(const char* format, ...) __attribute__((format(printf, 2, 3)));
 	// Enters a statistic under key; a key already present keeps its first entry.
 	void addUpgradable(const std::string& key, UpgradableBase* statistic);
+
+	// A statistic under the key it is registered or saved by.
+	struct NamedStat {
+		const char* key;
+		UpgradableBase* stat;
+	};
+	// Enters each statistic under its key, in the order given.
+	void addUpgradables(const std::vector<NamedStat>& stats);
+	// shopMark false, and the subclass's kind number and fixed flag.
+	void setKind(int type, bool isFixed);
+	// Gives element the statistics as Upgradable children in the order
+	// given, then links it as the last child of parent.
+	static void linkWithStats(TiXmlElement* parent, TiXmlElement* element, const std::vector<NamedStat>& stats);
 
 	// For saveComponent: a new component element named kind holding the
 	// common attributes in their order, name, type (when given), tier, cost,

@@ -17,24 +17,16 @@ Engine::Engine(const EngineDef& def)
 	description = "The engine controls the movement and turning of your ship.";
 	setStatsText("Cost: %d  Mass: %.1fMg  \nPower: %.2f  TopSpeed: %.1f  Drag: %.1f  TurnPower: %.1f", cost, mass,
 		power.get(), topSpeed.get(), drag.get(), turnPower.get());
-	shopMark = false;
-	fixed = true;
-	compType = COMP_ENGINE;
-	addUpgradable("power", &power);
-	addUpgradable("topSpeed", &topSpeed);
-	addUpgradable("drag", &drag);
-	addUpgradable("turnPower", &turnPower);
+	setKind(COMP_ENGINE, true);
+	addUpgradables({{"power", &power}, {"topSpeed", &topSpeed}, {"drag", &drag}, {"turnPower", &turnPower}});
 }
 
 void Engine::saveComponent(TiXmlElement* parent)
 {
 	TiXmlElement* element = newComponentElement("Engine");
 	saveColour(element, "pixyColor", pixyColor);
-	power.save(element, "power");
-	topSpeed.save(element, "topSpeed");
-	drag.save(element, "drag");
-	turnPower.save(element, "turnPower");
-	parent->LinkEndChild(element);
+	linkWithStats(
+		parent, element, {{"power", &power}, {"topSpeed", &topSpeed}, {"drag", &drag}, {"turnPower", &turnPower}});
 }
 
 void Engine::move(Ship* ship)

@@ -11,19 +11,12 @@ Hull::Hull(const HullDef& def)
 		"The hull of your ship gives it structure and durability.  Your hitpoints are determined by your hull.";
 	setStatsText("Cost: %d  Mass: %.1fMg  \nHPMax: %d  RegenRate: %.1f  EnergyDrain: %.0f", cost, mass, hpMax.get(),
 		regenRate.get(), energyUsage.get());
-	shopMark = false;
-	fixed = true;
-	compType = COMP_HULL;
-	addUpgradable("HPMax", &hpMax);
-	addUpgradable("regenR", &regenRate);
-	addUpgradable("energyUsage", &energyUsage);
+	setKind(COMP_HULL, true);
+	addUpgradables({{"HPMax", &hpMax}, {"regenR", &regenRate}, {"energyUsage", &energyUsage}});
 }
 
 void Hull::saveComponent(TiXmlElement* parent)
 {
 	TiXmlElement* element = newComponentElement("Hull");
-	hpMax.save(element, "hpMax");
-	regenRate.save(element, "regenRate");
-	energyUsage.save(element, "energyUsage");
-	parent->LinkEndChild(element);
+	linkWithStats(parent, element, {{"hpMax", &hpMax}, {"regenRate", &regenRate}, {"energyUsage", &energyUsage}});
 }

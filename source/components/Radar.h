@@ -1,19 +1,68 @@
 #ifndef BRANTORA_COMPONENTS_RADAR_H
 #define BRANTORA_COMPONENTS_RADAR_H
 
+#include <SDL.h>
+
 #include "components/Component.h"
+#include "components/CrossHairs.h"
 #include "components/RadarDef.h"
 
-// The part that chooses its fighter's target.
+class CObject;
+
+// The part that chooses its fighter's target: every 1 / scanRate seconds it
+// takes the nearest hostile fighter in play within its range, across the
+// world's wrap. It also holds the cross-hair the HUD marks the target with
+// and a switch with a quick-toggle lock.
 class Radar : public Component {
 public:
 	explicit Radar(const RadarDef& def);
 
+	// Scan radius in pixels.
+	Upgradable<int> range;
+	// Energy per second while the radar works.
+	Upgradable<float> energyUsage;
+	// Seconds until the next scan.
+	float scanTimer = 0;
+	// Scans per second.
+	Upgradable<float> scanRate;
+	// What the display shows.
+	bool projectiles, missiles, mines, obstacles;
+	bool enabled = true;
 	// The fighter's target, null for none; not owned.
 	FightingObject* currentTarget = nullptr;
+	// Lead of the cross-hair against the target's motion.
+	Upgradable<float> precision;
+	// A pixel value of the screen format.
+	Uint32 crossColor;
+	// Null for no cross-hair.
+	CrossFn crossFn;
+	// What the target box shows.
+	int infoFlags = 125;
+	// Squared distance of the target of the last display scan.
+	float targetDistSq = 0;
+	// Battle clock (ms) of the last accepted toggle.
+	int lastToggleTime = 0;
+	int toggleCount = 0;
+	bool toggleLocked = false;
 
-	void comp(FightingObject*) override {}
+	// One frame of a computer pilot's radar: with the energy for it, the
+	// scan when it is due and the energy it uses; switched off, no target.
+	void comp(FightingObject* owner) override;
 	void saveComponent(TiXmlElement* parent) override;
+
+	// Switches the radar on or off, with the quick-toggle lock.
+	void keyDown(FightingObject* owner);
+
+protected:
+	// Makes the nearest candidate strictly within range the target (null
+	// when there is none) and restarts the scan timer; returns the squared
+	// distance of the target, range² when none was found.
+	float scan(FightingObject* owner);
+	// The squared distance from the owner to a point, the point truncated to
+	// whole pixels and moved to its wrap-around image nearest the owner.
+	static float wrappedDistSq(const CObject* owner, float x, float y);
+	// range², without overflow.
+	float rangeSq() const;
 };
 
 #endif

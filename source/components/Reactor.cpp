@@ -14,14 +14,9 @@ Reactor::Reactor(const ReactorDef& def)
 	setStatsText("Cost: %d  Mass: %.1fMg  \nCharge: %.1f  Variance: %.0f  \nReliability: %d  StallCharge: %.0f  "
 				 "EnergyMax: %.0f",
 		cost, mass, charge.get(), variance.get(), reliability.get(), stallCharge.get(), energyMax.get());
-	shopMark = false;
-	fixed = true;
-	compType = COMP_REACTOR;
-	addUpgradable("charge", &charge);
-	addUpgradable("variance", &variance);
-	addUpgradable("reliability", &reliability);
-	addUpgradable("stallCharge", &stallCharge);
-	addUpgradable("energyMax", &energyMax);
+	setKind(COMP_REACTOR, true);
+	addUpgradables({{"charge", &charge}, {"variance", &variance}, {"reliability", &reliability},
+		{"stallCharge", &stallCharge}, {"energyMax", &energyMax}});
 }
 
 void Reactor::comp(FightingObject*)
@@ -42,12 +37,9 @@ void Reactor::comp(FightingObject*)
 void Reactor::saveComponent(TiXmlElement* parent)
 {
 	TiXmlElement* element = newComponentElement("Reactor");
-	charge.save(element, "charge");
-	variance.save(element, "variance");
-	reliability.save(element, "reliability");
-	stallCharge.save(element, "stallCharge");
-	energyMax.save(element, "energyMax");
-	parent->LinkEndChild(element);
+	linkWithStats(parent, element,
+		{{"charge", &charge}, {"variance", &variance}, {"reliability", &reliability}, {"stallCharge", &stallCharge},
+			{"energyMax", &energyMax}});
 }
 
 void Reactor::addEnergy(float amount)

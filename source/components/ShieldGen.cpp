@@ -17,14 +17,9 @@ ShieldGen::ShieldGen(const ShieldGenDef& def)
 	setStatsText("Cost: %d  Mass: %.1fMg  \nCharge: %.1f  \nShieldMax: %d  EnergyDrain: %.1f  \nStallCharge: %.1f  "
 				 "Reliability: %d%%",
 		cost, mass, charge.get(), shieldMax.get(), energyUsage.get(), stallCharge.get(), reliability.get());
-	shopMark = false;
-	fixed = false;
-	compType = COMP_SHIELDGEN;
-	addUpgradable("charge", &charge);
-	addUpgradable("shieldMax", &shieldMax);
-	addUpgradable("energyUsage", &energyUsage);
-	addUpgradable("stallCharge", &stallCharge);
-	addUpgradable("reliability", &reliability);
+	setKind(COMP_SHIELDGEN, false);
+	addUpgradables({{"charge", &charge}, {"shieldMax", &shieldMax}, {"energyUsage", &energyUsage},
+		{"stallCharge", &stallCharge}, {"reliability", &reliability}});
 }
 
 void ShieldGen::comp(FightingObject* owner)
@@ -53,12 +48,9 @@ void ShieldGen::stallCheck()
 void ShieldGen::saveComponent(TiXmlElement* parent)
 {
 	TiXmlElement* element = newComponentElement("ShieldGen");
-	charge.save(element, "charge");
-	shieldMax.save(element, "shieldMax");
-	energyUsage.save(element, "energyUsage");
-	stallCharge.save(element, "stallCharge");
-	reliability.save(element, "reliability");
-	parent->LinkEndChild(element);
+	linkWithStats(parent, element,
+		{{"charge", &charge}, {"shieldMax", &shieldMax}, {"energyUsage", &energyUsage}, {"stallCharge", &stallCharge},
+			{"reliability", &reliability}});
 }
 
 void ShieldGen::makeStall()

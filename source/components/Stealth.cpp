@@ -11,14 +11,9 @@ Stealth::Stealth(const StealthDef& def)
 	description = "A Stealth device renders your ship invisible to radar or sight for a short time.";
 	setStatsText("Cost: %d  Mass: %.1fMg  \nRecharge: %.1f  Drain: %.1f  Sight: %.2f  Radar: %.2f  Delay: %f", cost,
 		mass, recharge.get(), drain.get(), sight.get(), radar.get(), delay.get());
-	shopMark = false;
-	fixed = false;
-	compType = COMP_STEALTH;
-	addUpgradable("recharge", &recharge);
-	addUpgradable("drain", &drain);
-	addUpgradable("sight", &sight);
-	addUpgradable("radar", &radar);
-	addUpgradable("delay", &delay);
+	setKind(COMP_STEALTH, false);
+	addUpgradables(
+		{{"recharge", &recharge}, {"drain", &drain}, {"sight", &sight}, {"radar", &radar}, {"delay", &delay}});
 }
 
 void Stealth::comp(FightingObject*)
@@ -42,12 +37,8 @@ void Stealth::comp(FightingObject*)
 void Stealth::saveComponent(TiXmlElement* parent)
 {
 	TiXmlElement* element = newComponentElement("Stealth");
-	recharge.save(element, "recharge");
-	drain.save(element, "drain");
-	sight.save(element, "sight");
-	radar.save(element, "radar");
-	delay.save(element, "delay");
-	parent->LinkEndChild(element);
+	linkWithStats(parent, element,
+		{{"recharge", &recharge}, {"drain", &drain}, {"sight", &sight}, {"radar", &radar}, {"delay", &delay}});
 }
 
 void Stealth::set(bool on)

@@ -28,6 +28,8 @@ public:
 	virtual void reset() = 0;
 	// n < 0: one level up (nothing at the top); n >= 0: to level n, at most maxLevel.
 	virtual void upgrade(int n) = 0;
+	// Appends <Upgradable name=key .../> with the stored attributes to parent.
+	virtual void save(TiXmlElement* parent, const std::string& key) const = 0;
 
 protected:
 	~UpgradableBase() = default;
@@ -107,7 +109,7 @@ public:
 	}
 
 	// Appends <Upgradable name=key min max upgradeCost maxLevel level/> to parent.
-	void save(TiXmlElement* parent, const std::string& key) const
+	void save(TiXmlElement* parent, const std::string& key) const override
 	{
 		TiXmlElement* element = new TiXmlElement("Upgradable");
 		element->SetAttribute("name", key);

@@ -7,15 +7,9 @@ WeaponBase::WeaponBase(const WeaponDef& def)
 	  damage(def.damage), range(def.range), speed(def.speed), recycleRate(def.recycleRate),
 	  stallCharge(def.stallCharge), energyUsage(def.energyUsage)
 {
-	fixed = false;
-	shopMark = false;
-	compType = COMP_WEAPON;
-	addUpgradable("damage", &damage);
-	addUpgradable("range", &range);
-	addUpgradable("speed", &speed);
-	addUpgradable("recycleRate", &recycleRate);
-	addUpgradable("stallCharge", &stallCharge);
-	addUpgradable("energyUsage", &energyUsage);
+	setKind(COMP_WEAPON, false);
+	addUpgradables({{"damage", &damage}, {"range", &range}, {"speed", &speed}, {"recycleRate", &recycleRate},
+		{"stallCharge", &stallCharge}, {"energyUsage", &energyUsage}});
 }
 
 void WeaponBase::writeStatsText()

@@ -1,0 +1,104 @@
+#ifndef BRANTORA_BATTLE_OBSTACLEGRID_H
+#define BRANTORA_BATTLE_OBSTACLEGRID_H
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/CObject.h"
+#include "battle/Collision.h"
+#include "battle/Environment.h"
+#include "battle/Quadtree.h"
+#include "media/core/List.h"
+
+// The leaf size of every collision grid of a battle.
+const int gridLeafSize = 100;
+// Added to every reach, so that a body on a leaf border or at the very edge
+// of the world (where its images differ by rounding) is never missed.
+const float gridSlack = 1;
+
+// The walls or the junk of a battle on a collision grid, filed afresh from
+// their list at the start of each pass that looks for them: the pieces in
+// list order, the largest radius among them and the pieces whose hit points
+// are gone, whose collision test destroys them wherever they are.
+template <class T>
+class ObstacleGrid {
+public:
+	// Files every piece of the list (none when there is no list).
+	void file(List<T*>* list)
+	{
+		if (width != env.width || height != env.height || tree.columns() == 0) {
+			width = env.width;
+			height = env.height;
+			tree.init(width, height, gridLeafSize, gridLeafSize, true);
+		}
+		tree.clear();
+		spent.clear();
+		largest = 0;
+		if (!list)
+			return;
+		list->pushi();
+		list->reset();
+		unsigned order = 0;
+		while (list->ready()) {
+			T* piece = list->iterate();
+			float x = piece->x, y = piece->y;
+			wrapIntoWorld(x, y);
+			tree.add(piece, x, y);
+			if (piece->hp <= 0)
+				spent.push_back({order, piece, x, y});
+			largest = std::max(largest, piece->radius);
+			++order;
+		}
+		list->popi();
+	}
+
+	// The pieces that may touch obj, or whose hit points are gone, from
+	// filing order `from` on, in list order; `out` is replaced.
+	void near(const CObject& obj, std::vector<QEntry<T*>>& out, unsigned from)
+	{
+		tree.getNear(obj.x, obj.y, obj.radius + largest + gridSlack, width, height, out, from);
+		bool merged = false;
+		for (const QEntry<T*>& e : spent) {
+			if (e.order >= from) {
+				out.push_back(e);
+				merged = true;
+			}
+		}
+		if (!merged)
+			return;
+		Quadtree<T*>::sortByOrder(out);
+	}
+
+	// Files a piece that moved where it is now.
+	void refresh(T* piece)
+	{
+		if (!tree.positions.count(piece))
+			return;
+		float x = piece->x, y = piece->y;
+		wrapIntoWorld(x, y);
+		tree.move(piece, x, y);
+	}
+
+	// Takes a piece that left its list out of the grid.
+	void drop(T* piece)
+	{
+		tree.remove(piece);
+		spent.erase(std::remove_if(spent.begin(), spent.end(), [piece](const QEntry<T*>& e) { return e.obj == piece; }),
+			spent.end());
+	}
+
+	// The piece's place in its list when it was filed; -1 when not filed.
+	long orderOf(T* piece) { return tree.orderOf(piece); }
+
+	// The buffer the passes fill with near() for this grid.
+	std::vector<QEntry<T*>> found;
+
+private:
+	Quadtree<T*> tree;
+	std::vector<QEntry<T*>> spent;
+	float largest = 0;
+	int width = 0;
+	int height = 0;
+};
+
+#endif
