@@ -10,7 +10,7 @@ ASAN_BUILD ?= build-asan
 all: build
 
 deps:
-	@bash scripts/install-deps.sh
+	@sh scripts/install-deps.sh
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -41,3 +41,10 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# The README's two set-up commands on a fresh minimal Debian 12 made with debootstrap
+# (needs root and Debian's mirror, takes a quarter of an hour or more; not part of CI).
+# Run it whenever the install script, this Makefile or a dependency changes.
+.PHONY: fresh-check
+fresh-check:
+	@bash scripts/fresh-machine-check.sh

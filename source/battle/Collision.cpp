@@ -24,14 +24,6 @@ void imageAxis(float& p, float ref, int half, int size)
 		p -= size;
 }
 
-void wrapAxis(float& p, int size)
-{
-	if (p > size)
-		p -= size;
-	if (p < 0)
-		p += size;
-}
-
 void setVelocity(CObject& body, float u, float w, float c, float s)
 {
 	body.vx = u * c - w * s;
@@ -44,12 +36,6 @@ void imageNear(float& x, float& y, float refX, float refY)
 {
 	imageAxis(x, refX, env.halfWidth, env.width);
 	imageAxis(y, refY, env.halfHeight, env.height);
-}
-
-void wrapIntoWorld(float& x, float& y)
-{
-	wrapAxis(x, env.width);
-	wrapAxis(y, env.height);
 }
 
 bool touching(const CObject& first, const CObject& second, Touch& t)

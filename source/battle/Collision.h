@@ -1,6 +1,8 @@
 #ifndef BRANTORA_BATTLE_COLLISION_H
 #define BRANTORA_BATTLE_COLLISION_H
 
+#include "battle/Geometry.h"
+
 #include <SDL.h>
 
 #include "battle/Pixy.h"
@@ -32,8 +34,6 @@ struct Touch {
 // Moves (x, y) by a world size per axis when it lies more than half a world
 // from (refX, refY).
 void imageNear(float& x, float& y, float refX, float refY);
-// Moves a position that left the world by one world size per axis.
-void wrapIntoWorld(float& x, float& y);
 // Whether the bodies overlap (closer than their truncated summed radii, with
 // the second at its nearest image); fills t.
 bool touching(const CObject& first, const CObject& second, Touch& t);

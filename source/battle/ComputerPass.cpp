@@ -2,6 +2,8 @@
 
 #include "battle/ComputerPlayer.h"
 #include "battle/Environment.h"
+#include "battle/FightingObject.h"
+#include "components/Radar.h"
 
 void compComputers()
 {
@@ -9,4 +11,18 @@ void compComputers()
 	computers.reset();
 	while (computers.ready())
 		computers.iterate()->comp();
+
+	// The human ships' radars step inside the HUD drawing instead.
+	radarEShips();
+}
+
+void radarEShips()
+{
+	List<FightingObject*>& fighters = *env.cpuFighters;
+	fighters.reset();
+	while (fighters.ready()) {
+		FightingObject* f = fighters.iterate();
+		if (Radar* radar = f->getRadar())
+			radar->comp(f);
+	}
 }

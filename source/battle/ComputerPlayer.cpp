@@ -6,6 +6,7 @@
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
 #include "battle/Geometry.h"
+#include "components/Hull.h"
 #include "media/core/Helpers.h"
 
 namespace {
@@ -22,9 +23,10 @@ const float distanceScale = 800;
 
 // The game's hull reader. Until the hull component can be read here, no
 // fighter has a known maximum, and so no pilot runs for it.
-float hullMaxHP(FightingObject*)
+float hullMaxHP(FightingObject* fighter)
 {
-	return 0;
+	Hull* hull = fighter->getHull();
+	return hull ? (float)hull->hpMax.get() : 0;
 }
 
 MaxHPReader maxHPReader = hullMaxHP;

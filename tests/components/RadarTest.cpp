@@ -12,6 +12,7 @@
 
 #include <tinyxml.h>
 
+#include "battle/ComputerPass.h"
 #include "battle/Ship.h"
 #include "components/DefinitionReaders.h"
 #include "components/Reactor.h"
@@ -309,4 +310,27 @@ TEST_F(RadarPart, SavedAndReadBack)
 		EXPECT_EQ(copy.crossColor, radar.crossColor);
 		EXPECT_EQ(copy.crossFn, radar.crossFn);
 	}
+}
+
+// The computer pass steps the radars of the computer fighters (not those of
+// the human ships) after the pilots.
+TEST_F(RadarScan, TheComputerPassStepsTheComputerFightersRadars)
+{
+	Ship* other = add(1100, 1000, 0);
+	Ship* human = add(1050, 1050, 0);
+	human->setRadar(new Radar(radarDef(500, 10, 2)));
+	human->setReactor(new Reactor(reactorDef(0, 0, 100)));
+	human->reset();
+	env.computers = new List<ComputerPlayer*>();
+	env.cpuFighters = new List<FightingObject*>();
+	env.cpuFighters->add(owner);
+	compComputers();
+	EXPECT_EQ(radar().currentTarget, human);
+	EXPECT_EQ(human->radar->currentTarget, nullptr);
+	EXPECT_FLOAT_EQ(owner->getEnergy(), 100 - 10 * 0.02f);
+	(void)other;
+	delete env.cpuFighters;
+	delete env.computers;
+	env.cpuFighters = nullptr;
+	env.computers = nullptr;
 }
