@@ -6,6 +6,7 @@
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
 #include "battle/Geometry.h"
+#include "battle/Junk.h"
 #include "media/core/Helpers.h"
 #include "media/core/Video.h"
 #include "media/draw/DrawHelpers.h"
@@ -214,8 +215,9 @@ void Objective_DestroyAllEnemyTurrets::print()
 CObject* findObjectiveTarget(int id)
 {
 	CObject* fighter = firstIn(env.allFighters, [id](FightingObject* f) { return f->id == id; });
-	// WAITS FOR battle/Junk.h: then the first piece of env.junk with the id.
-	return fighter;
+	if (fighter)
+		return fighter;
+	return firstIn(env.junk, [id](Junk* piece) { return piece->id == id; });
 }
 
 Objective_DestroyTarget::Objective_DestroyTarget(int team, int targetId)

@@ -3,6 +3,9 @@
 #include "ObjectiveFixture.h"
 
 #include "battle/Environment.h"
+#include "battle/Junk.h"
+#include "battle/Pixy.h"
+#include "battle/Simulation.h"
 #include "media/core/Helpers.h"
 #include "media/core/Video.h"
 #include "media/draw/ImageHolder.h"
@@ -193,6 +196,67 @@ TEST_F(ObjectiveWorld, TargetsAreTheFirstFighterWithTheirId)
 	ObjectiveOperatorNOT negation(1);
 	negation.child = new Objective_DestroyTarget(1, 9);
 	EXPECT_EQ(negation.isComplete(), 1);
+}
+
+namespace {
+
+// Junk of env.junk, deleted with freeJunk, on the dummy screen (for the dust).
+class ObjectiveJunk : public ObjectiveTest {
+protected:
+	void SetUp() override
+	{
+		ASSERT_TRUE(display.ok()) << SDL_GetError();
+		ObjectiveTest::SetUp();
+		env.junk = new List<Junk*>();
+		env.pixies = new List<Pixy*>();
+		env.dt = 0.02f;
+	}
+	void TearDown() override
+	{
+		freeJunk();
+		env.pixies->free();
+		ObjectiveTest::TearDown();
+	}
+	Junk* addJunk(int id, int hp, int x = 500)
+	{
+		Junk* piece = new Junk(x, 500, id, 0, 0, 1, 10, hp, nullptr, 0);
+		env.junk->add(piece);
+		return piece;
+	}
+
+	DummyScreen display;
+};
+
+} // namespace
+
+TEST_F(ObjectiveJunk, FightersComeBeforeJunk)
+{
+	Junk* early = addJunk(4, 10);
+	addJunk(4, 10);
+	Junk* only = addJunk(5, 10);
+	TargetFighter& late = addFighter(2, 10, KIND_SHIP, 4);
+	EXPECT_EQ(findObjectiveTarget(4), &late);
+	EXPECT_EQ(findObjectiveTarget(5), only);
+	env.allFighters->clear();
+	EXPECT_EQ(findObjectiveTarget(4), early);
+}
+
+TEST_F(ObjectiveJunk, ProtectedJunkDestroyedByTheJunkPassReadsFailed)
+{
+	Junk* piece = addJunk(8, 10);
+	addJunk(9, 10, 1500);
+	Objective_ProtectTarget protect(1, 8);
+	Objective_DestroyTarget destroy(1, 8);
+	compWallsJunk();
+	EXPECT_EQ(protect.isComplete(), 1);
+	piece->hp = 0;
+	compWallsJunk();
+	// Out of the world's junk, still readable.
+	ASSERT_EQ(env.junk->size(), 1);
+	ASSERT_NE(env.spentJunk, nullptr);
+	EXPECT_EQ(env.spentJunk->size(), 1);
+	EXPECT_EQ(protect.isComplete(), 2);
+	EXPECT_EQ(destroy.isComplete(), 1);
 }
 
 TEST_F(ObjectiveWorld, TimeLimitsOnTheBattleClock)
