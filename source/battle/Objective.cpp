@@ -1,6 +1,7 @@
 #include "battle/Objective.h"
 
 #include <cstdio>
+#include <string>
 
 #include "battle/CObject.h"
 #include "battle/Environment.h"
@@ -49,14 +50,17 @@ bool opponentLeft(int team, int kind)
 	}) != nullptr;
 }
 
-int noOpponentLeft(int team, int kind)
+// The tails of the debug lines.
+std::string targetTail(CObject* target)
 {
-	return opponentLeft(team, kind) ? Objective::Running : Objective::Complete;
+	return " targetID=" + std::to_string(target ? target->id : -1);
 }
 
-int targetId(CObject* target)
+std::string timeTail(float left)
 {
-	return target ? target->id : -1;
+	char text[64];
+	std::snprintf(text, sizeof(text), " timeLeft=%.2f", left);
+	return text;
 }
 
 bool targetInArea(CObject* target, SDL_Rect& area)
@@ -95,7 +99,12 @@ void drawMarker(CObject* target, int imageId, int view)
 
 void Objective::print()
 {
-	std::printf("Objective: team=%d complete=%d\n", team, completeFlag());
+	printLine("Objective");
+}
+
+void Objective::printLine(const char* label, const std::string& tail)
+{
+	std::printf("%s: team=%d complete=%d%s\n", label, team, isComplete() == Complete ? 1 : 0, tail.c_str());
 }
 
 void Objective::lock()
@@ -142,7 +151,7 @@ void ObjectiveOperatorAND::draw(int view)
 
 void ObjectiveOperatorAND::print()
 {
-	std::printf("Objective_OperatorAND: team=%d complete=%d numObjectives=%d\n", team, completeFlag(), children.size());
+	printLine("Objective_OperatorAND", " numObjectives=" + std::to_string(children.size()));
 }
 
 int ObjectiveOperatorOR::liveResult()
@@ -158,7 +167,7 @@ void ObjectiveOperatorOR::draw(int view)
 
 void ObjectiveOperatorOR::print()
 {
-	std::printf("Objective_OperatorOR: team=%d complete=%d numObjectives=%d\n", team, completeFlag(), children.size());
+	printLine("Objective_OperatorOR", " numObjectives=" + std::to_string(children.size()));
 }
 
 ObjectiveOperatorNOT::~ObjectiveOperatorNOT()
@@ -179,37 +188,17 @@ void ObjectiveOperatorNOT::draw(int view)
 
 void ObjectiveOperatorNOT::print()
 {
-	std::printf("Objective_OperatorNOT: team=%d complete=%d\n", team, completeFlag());
+	printLine("Objective_OperatorNOT");
 }
 
-int Objective_DestroyAllEnemies::liveResult()
+int ObjectiveNoOpponentsLeft::liveResult()
 {
-	return noOpponentLeft(team, KIND_UNSET);
+	return opponentLeft(team, kind) ? Running : Complete;
 }
 
-void Objective_DestroyAllEnemies::print()
+void ObjectiveNoOpponentsLeft::print()
 {
-	std::printf("Objective_DestroyAllEnemies: team=%d complete=%d\n", team, completeFlag());
-}
-
-int Objective_DestroyAllEnemyShips::liveResult()
-{
-	return noOpponentLeft(team, KIND_SHIP);
-}
-
-void Objective_DestroyAllEnemyShips::print()
-{
-	std::printf("Objective_DestroyAllEnemyShips: team=%d complete=%d\n", team, completeFlag());
-}
-
-int Objective_DestroyAllEnemyTurrets::liveResult()
-{
-	return noOpponentLeft(team, KIND_TURRET);
-}
-
-void Objective_DestroyAllEnemyTurrets::print()
-{
-	std::printf("Objective_DestroyAllEnemyTurrets: team=%d complete=%d\n", team, completeFlag());
+	printLine(label);
 }
 
 CObject* findObjectiveTarget(int id)
@@ -237,7 +226,7 @@ void Objective_DestroyTarget::draw(int view)
 
 void Objective_DestroyTarget::print()
 {
-	std::printf("Objective_DestroyTarget: team=%d complete=%d targetID=%d\n", team, completeFlag(), targetId(target));
+	printLine("Objective_DestroyTarget", targetTail(target));
 }
 
 Objective_ProtectTarget::Objective_ProtectTarget(int team, int targetId)
@@ -257,7 +246,7 @@ void Objective_ProtectTarget::draw(int view)
 
 void Objective_ProtectTarget::print()
 {
-	std::printf("Objective_ProtectTarget: team=%d complete=%d targetID=%d\n", team, completeFlag(), targetId(target));
+	printLine("Objective_ProtectTarget", targetTail(target));
 }
 
 float battleTime()
@@ -277,7 +266,7 @@ int Objective_TimeBefore::liveResult()
 
 void Objective_TimeBefore::print()
 {
-	std::printf("Objective_TimeBefore: team=%d complete=%d timeLeft=%.2f\n", team, completeFlag(), getTimeLeft());
+	printLine("Objective_TimeBefore", timeTail(getTimeLeft()));
 }
 
 float Objective_TimeAfter::getTimeLeft()
@@ -292,7 +281,7 @@ int Objective_TimeAfter::liveResult()
 
 void Objective_TimeAfter::print()
 {
-	std::printf("Objective_TimeAfter: team=%d complete=%d timeLeft=%.2f\n", team, completeFlag(), getTimeLeft());
+	printLine("Objective_TimeAfter", timeTail(getTimeLeft()));
 }
 
 SDL_Rect wrapObjectiveArea(SDL_Rect area)
@@ -341,8 +330,7 @@ void Objective_TargetWithinArea::draw(int view)
 
 void Objective_TargetWithinArea::print()
 {
-	std::printf(
-		"Objective_TargetWithinArea: team=%d complete=%d targetID=%d\n", team, completeFlag(), targetId(target));
+	printLine("Objective_TargetWithinArea", targetTail(target));
 	if (target)
 		std::printf("target:%.2f,%.2f   area=%d,%d,%d,%d\n", target->x, target->y, area.x, area.y, area.w, area.h);
 }
@@ -358,6 +346,5 @@ int Objective_TargetOutsideArea::liveResult()
 
 void Objective_TargetOutsideArea::print()
 {
-	std::printf(
-		"Objective_TargetOutsideArea: team=%d complete=%d targetID=%d\n", team, completeFlag(), targetId(target));
+	printLine("Objective_TargetOutsideArea", targetTail(target));
 }

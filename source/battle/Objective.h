@@ -3,9 +3,11 @@
 
 #include <vector>
 
+#include <string>
+
 #include <SDL.h>
 
-class CObject;
+#include "battle/CObject.h"
 
 // What a team must achieve in a battle, as a node of an objective tree: the
 // leaves test the world (opponents left, a target's fate, the battle time, a
@@ -42,8 +44,8 @@ public:
 
 protected:
 	virtual int liveResult() = 0;
-	// 1 when the objective is complete, else 0, for the debug lines.
-	int completeFlag() { return isComplete() == Complete ? 1 : 0; }
+	// The debug line "<label>: team=<team> complete=<0 or 1><tail>".
+	void printLine(const char* label, const std::string& tail = "");
 	// Whether this objective may draw into the view: the view's ship is of
 	// the objective's team.
 	bool viewIsOurs(int view);
@@ -117,34 +119,43 @@ protected:
 	int liveResult() override;
 };
 
-// Complete once no opponent of env.allFighters has hit points left.
-class Objective_DestroyAllEnemies : public Objective {
+// The rule of the three kinds below: complete once no opponent of the kind
+// (any kind for KIND_UNSET) in env.allFighters has hit points left; never
+// failed.
+class ObjectiveNoOpponentsLeft : public Objective {
 public:
-	explicit Objective_DestroyAllEnemies(int team) : Objective(team) {}
 	void print() override;
 
 protected:
+	ObjectiveNoOpponentsLeft(int team, int kind, const char* label) : Objective(team), kind(kind), label(label) {}
 	int liveResult() override;
+
+private:
+	int kind;
+	const char* label;
 };
 
-// As Objective_DestroyAllEnemies, counting ships and drones only.
-class Objective_DestroyAllEnemyShips : public Objective {
+class Objective_DestroyAllEnemies : public ObjectiveNoOpponentsLeft {
 public:
-	explicit Objective_DestroyAllEnemyShips(int team) : Objective(team) {}
-	void print() override;
-
-protected:
-	int liveResult() override;
+	explicit Objective_DestroyAllEnemies(int team)
+		: ObjectiveNoOpponentsLeft(team, KIND_UNSET, "Objective_DestroyAllEnemies")
+	{}
 };
 
-// As Objective_DestroyAllEnemies, counting turrets only.
-class Objective_DestroyAllEnemyTurrets : public Objective {
+// Counting ships and drones only.
+class Objective_DestroyAllEnemyShips : public ObjectiveNoOpponentsLeft {
 public:
-	explicit Objective_DestroyAllEnemyTurrets(int team) : Objective(team) {}
-	void print() override;
+	explicit Objective_DestroyAllEnemyShips(int team)
+		: ObjectiveNoOpponentsLeft(team, KIND_SHIP, "Objective_DestroyAllEnemyShips")
+	{}
+};
 
-protected:
-	int liveResult() override;
+// Counting turrets only.
+class Objective_DestroyAllEnemyTurrets : public ObjectiveNoOpponentsLeft {
+public:
+	explicit Objective_DestroyAllEnemyTurrets(int team)
+		: ObjectiveNoOpponentsLeft(team, KIND_TURRET, "Objective_DestroyAllEnemyTurrets")
+	{}
 };
 
 // The world object with that map id, looked up when an objective is built:
