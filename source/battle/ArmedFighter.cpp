@@ -1,6 +1,9 @@
 #include "battle/ArmedFighter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include <tinyxml.h>
 
@@ -16,9 +19,14 @@
 #include "components/Stealth.h"
 #include "media/core/Helpers.h"
 #include "media/core/Video.h"
+#include "media/draw/AnimationXYT.h"
+#include "media/draw/CircleRipple.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/ImageTables.h"
+#include "media/draw/LightBurst.h"
 #include "media/draw/SurfaceHelpers.h"
+#include "media/draw/TurnedPictures.h"
+#include "media/text/Fonts.h"
 #include "weapons/WeaponBase.h"
 
 ArmedFighter::ArmedFighter(int objectKind, int imageId, const std::string& fighterName)
@@ -52,6 +60,8 @@ ArmedFighter::~ArmedFighter()
 	delete weapon1;
 	delete weapon2;
 	delete powerup;
+	releaseTables();
+	SDL_FreeSurface(scratch);
 }
 
 void ArmedFighter::changeImage(int id)
@@ -71,9 +81,8 @@ void ArmedFighter::changeDetailColor()
 
 void ArmedFighter::reloadDeadImage()
 {
-	deadImage.freePic();
-	if (deadImage.independent)
-		deadImage.freeBase();
+	releaseTables();
+	deadImage.release();
 	deadImage = imageBlock;
 	deadImage.makeIndependent();
 	if (deadImage.base)
@@ -306,5 +315,273 @@ void ArmedFighter::saveFighter(TiXmlElement* parent, const char* elementName)
 	for (Component* part : parts) {
 		if (part)
 			part->saveComponent(element);
+	}
+}
+
+bool ArmedFighter::damage(int amount, bool direct)
+{
+	if (direct)
+		return damageHull(float(amount), false);
+	bool wasAlive = hull && hull->hp > 0;
+	if (shields > 0 && shieldGen)
+		shieldGen->stallCheck();
+	float reaching = amount >= 7 ? float(amount - 6) : 0;
+	if (shields > 0 && shields - reaching < 0 && shieldGen) {
+		shieldGen->makeStall();
+		shieldGen->stallProgress = 50;
+	}
+	shields -= reaching;
+	if (shields >= 0) {
+		shieldsHeld();
+		return false;
+	}
+	shieldsGaveWay();
+	float overflow = shields;
+	shields = 0;
+	if (!hull)
+		return false;
+	hull->hp += overflow;
+	return afterHullLoss(wasAlive);
+}
+
+bool ArmedFighter::damageHull(float amount, bool)
+{
+	if (!hull)
+		return false;
+	bool wasAlive = hull->hp > 0;
+	hull->hp -= amount;
+	return afterHullLoss(wasAlive);
+}
+
+bool ArmedFighter::afterHullLoss(bool wasAlive)
+{
+	if (hull->hp >= 0)
+		return false;
+	if (wasAlive) {
+		turning = false;
+		startExplosion();
+		addDestructionEffects();
+		if (special)
+			special->end(this);
+		if (diesWhenDisabled()) {
+			hull->hp = -1000;
+			dead = true;
+			leavePod();
+		}
+	}
+	if (!diesWhenDisabled() && hull->hp < -1000) {
+		hull->hp = -1000;
+		if (!dead)
+			startExplosion();
+		dead = true;
+		leavePod();
+	}
+	if (active) {
+		active = false;
+		return true;
+	}
+	return false;
+}
+
+void ArmedFighter::startExplosion()
+{
+	exploding = true;
+	explosion.play(1);
+}
+
+namespace {
+
+// A colour of random components, drawn red first.
+Uint32 randomColour(SDL_PixelFormat* format)
+{
+	int r = std::rand() % 256;
+	int g = std::rand() % 256;
+	int b = std::rand() % 256;
+	return SDL_MapRGB(format, Uint8(r), Uint8(g), Uint8(b));
+}
+
+} // namespace
+
+void ArmedFighter::addDestructionEffects()
+{
+	// Each random draw into a local, in a fixed order (a ripple's colour
+	// before the ripple, a burst's ray count before the burst draws its
+	// rays), so that one seed gives one battle.
+	SDL_PixelFormat* format = RGB_getFormat();
+	GraphicalEffect* made[5];
+	Uint32 colour = randomColour(format);
+	made[0] = new CircleRipple(x, y, 240, 2, colour, 3);
+	colour = randomColour(format);
+	made[1] = new CircleRipple(x, y, 200, 1.5f, colour, 3);
+	unsigned rays = 5 + std::rand() % 7;
+	made[2] = new LightBurst(x, y, 340, 3, SDL_MapRGB(format, 64, 128, 255), rays, 3);
+	rays = 3 + std::rand() % 5;
+	made[3] = new LightBurst(x, y, 240, 3, SDL_MapRGB(format, 128, 255, 128), rays, 3);
+	rays = 3 + std::rand() % 5;
+	made[4] = new LightBurst(x, y, 280, 3, SDL_MapRGB(format, 255, 255, 128), rays, 3);
+	for (GraphicalEffect* effect : made) {
+		if (env.effects)
+			env.effects->add(effect);
+		else
+			delete effect;
+	}
+}
+
+bool ArmedFighter::turnEveryDraw = false;
+
+SDL_Surface* ArmedFighter::getImage()
+{
+	return drawn ? drawn : imageBlock.pic;
+}
+
+void ArmedFighter::drawExplosion(int sx, int sy)
+{
+	int loops = explosion.draw(float(sx - explosion.getW() / 2), float(sy - explosion.getH() / 2));
+	exploding = loops > 0;
+}
+
+bool ArmedFighter::isSmoking()
+{
+	return hull && hull->hp < float(hull->hpMax.get() / 10);
+}
+
+void ArmedFighter::draw(int sx, int sy, SDL_Rect view, bool isFocus)
+{
+	if (dead) {
+		if (exploding)
+			drawExplosion(sx, sy);
+		return;
+	}
+	bool smoking = isSmoking();
+	if (active && smoking && std::rand() % 5 == 0 && animation && env.animations)
+		env.animations->add(new AnimationXYT(animation[8], animationNumFrames[8], int(x), int(y), 1));
+	int flash = active && smoking ? std::rand() % 20 : -1;
+	bool darken = active && darkensWhenHidden() && isFocus && isStealthyToSight();
+	SDL_Surface* pic = turnEveryDraw ? turnAfresh(flash, darken) : turnFromTable(flash, darken);
+	bool bars = showsBars(isFocus);
+	bool seen = turnEveryDraw || meetsView(sx, sy, pic, view, bars);
+	if (seen && pic)
+		QLO_Draw(pic, screen, Sint16(sx - pic->w / 2), Sint16(sy - pic->h / 2));
+	if (seen && showsShield() && shieldImage.base)
+		QLO_DrawCenter(shieldImage.base, screen, Sint16(sx), Sint16(sy));
+	if (exploding)
+		drawExplosion(sx, sy);
+	if (seen && bars) {
+		drawBars(sx, sy);
+		RS20Font.drawCenter(sx, sy + (pic ? pic->h : 0) / 2 + 25, "%s", name.c_str());
+	}
+}
+
+void ArmedFighter::paint(SDL_Surface* pic, int flash, bool darken)
+{
+	if (!pic || (flash != 0 && flash != 1 && !darken))
+		return;
+	SDL_PixelFormat* kept = RGB_getFormat();
+	RGB_setFormat(pic->format);
+	Sint16 right = Sint16(pic->w - 1), bottom = Sint16(pic->h - 1);
+	if (flash == 0 || flash == 1) {
+		Uint32 colour = SDL_MapRGB(RGB_getFormat(), 255, flash == 0 ? 0 : 255, 0);
+		QLO_RectFilledBlend(pic, 0, 0, right, bottom, colour, 200);
+	}
+	if (darken)
+		QLO_RectFilledBlend(pic, 0, 0, right, bottom, SDL_MapRGB(RGB_getFormat(), 0, 0, 0), 200);
+	RGB_setFormat(kept);
+}
+
+SDL_Surface* ArmedFighter::turnAfresh(int flash, bool darken)
+{
+	imageBlock.freePic();
+	SDL_Surface* source = active ? imageBlock.base : deadImage.base;
+	imageBlock.pic = source ? QLO_Rotate(source, direction, 0) : nullptr;
+	if (active)
+		paint(imageBlock.pic, flash, darken);
+	drawn = imageBlock.pic;
+	return drawn;
+}
+
+SDL_Surface* ArmedFighter::turnFromTable(int flash, bool darken)
+{
+	TurnedPictures*& table = active ? turnedShip : turnedWreck;
+	if (!table) {
+		Uint32 colour = Uint32(detailColor.r) | Uint32(detailColor.g) << 8 | Uint32(detailColor.b) << 16;
+		TurnedPictures::Key key = {imageBlock.id, colour | (active ? 0 : 1u << 24)};
+		table = TurnedPictures::acquire(key, active ? imageBlock.base : deadImage.base);
+	}
+	SDL_Surface* pic = table ? table->at(direction) : nullptr;
+	if (pic && active && (flash == 0 || flash == 1 || darken)) {
+		pic = scratchCopy(pic);
+		paint(pic, flash, darken);
+	}
+	drawn = pic;
+	return pic;
+}
+
+SDL_Surface* ArmedFighter::scratchCopy(SDL_Surface* picture)
+{
+	bool fits = scratch && scratch->w == picture->w && scratch->h == picture->h && scratch->pitch == picture->pitch &&
+		scratch->flags == picture->flags && std::memcmp(scratch->format, picture->format, sizeof(SDL_PixelFormat)) == 0;
+	if (!fits) {
+		SDL_FreeSurface(scratch);
+		scratch = QLO_CopySurface(picture);
+		return scratch;
+	}
+	SDL_LockSurface(picture);
+	SDL_LockSurface(scratch);
+	std::memcpy(scratch->pixels, picture->pixels, size_t(picture->pitch) * size_t(picture->h));
+	SDL_UnlockSurface(scratch);
+	SDL_UnlockSurface(picture);
+	return scratch;
+}
+
+void ArmedFighter::releaseTables()
+{
+	TurnedPictures::release(turnedShip);
+	TurnedPictures::release(turnedWreck);
+	turnedShip = turnedWreck = nullptr;
+	drawn = nullptr;
+}
+
+bool ArmedFighter::meetsView(int sx, int sy, SDL_Surface* pic, const SDL_Rect& view, bool bars)
+{
+	int halfW = pic ? pic->w / 2 + 1 : 0, halfH = pic ? pic->h / 2 + 1 : 0;
+	if (shieldImage.base) {
+		halfW = std::max(halfW, shieldImage.base->w / 2 + 1);
+		halfH = std::max(halfH, shieldImage.base->h / 2 + 1);
+	}
+	int left = sx - halfW, right = sx + halfW, top = sy - halfH, bottom = sy + halfH;
+	if (bars) {
+		// The bars beside the picture and the name below it.
+		int textHalf = RS20Font.textWidth(name.c_str()) / 2 + 1;
+		left = std::min(left, sx - textHalf);
+		right = std::max(right, std::max(sx + 41, sx + textHalf));
+		top = std::min(top, sy - 26);
+		bottom = std::max(bottom, sy + (pic ? pic->h : 0) / 2 + 25 + 2 * RS20Font.textHeight(name.c_str()) + 8);
+	}
+	return right >= view.x && left < view.x + view.w && bottom >= view.y && top < view.y + view.h;
+}
+
+namespace {
+
+// The height of a bar 50 px tall at the maximum; a maximum of 0 or below
+// shows an empty bar.
+int barHeight(double most, float value)
+{
+	if (!(most > 0) || !(value > 0))
+		return 0;
+	float scale = float(50 / most);
+	return int(std::min(scale * value, 1000.0f));
+}
+
+} // namespace
+
+void ArmedFighter::drawBars(int sx, int sy)
+{
+	Sint16 left = Sint16(sx + 30), right = Sint16(sx + 40), base = Sint16(sy + 25);
+	QLO_RectBlend(screen, left, Sint16(sy - 25), right, base, 0xFFFFFF, 112);
+	int hullHeight = hull ? barHeight(hull->hpMax.get(), hull->hp) : 0;
+	QLO_RectFilledBlend(screen, left, Sint16(base - hullHeight), right, base, 0xFF6677, 85);
+	if (shieldGen) {
+		int shieldHeight = barHeight(shieldGen->shieldMax.get(), shields);
+		QLO_RectFilledBlend(screen, left, Sint16(base - shieldHeight), right, base, 0x6677FF, 85);
 	}
 }

@@ -4,11 +4,15 @@
 #include "battle/FightingObject.h"
 #include "media/draw/ASAnimation.h"
 
+class TurnedPictures;
+
 // A fighter built from parts: the ten owned part slots with their getters and
 // setters, the held power-up, the heading and turning, the shields, the team
 // and the operations that only pass a request on to a part (energy, shields,
-// turning, stealth, the special). Ships and turrets share it; what moves and
-// fires differently stays in each of them.
+// turning, stealth, the special), the damage, disabling and destruction, and
+// the drawing. Ships and turrets share it; what moves and fires differently
+// stays in each of them, and what they take and show differently is asked of
+// them through the protected hooks.
 class ArmedFighter : public FightingObject {
 public:
 	// Deletes the parts present, in slot order, then the held power-up.
@@ -98,8 +102,25 @@ public:
 	Powerup* getPowerup() override { return powerup; }
 	void setPowerup(Powerup* p) override { powerup = p; }
 
+	// A direct hit goes whole to the hull. Otherwise, of a hit of 7 or more, 6
+	// points are absorbed and the rest is taken from the shields (which may
+	// stall their generator), what they cannot take off the hull. True when
+	// the hit disabled the fighter. A fighter without a hull loses no hit points.
+	bool damage(int amount, bool direct) override;
 	// Taken straight off the hull; the flag is not used.
-	virtual bool damageHull(float amount, bool flag) = 0;
+	virtual bool damageHull(float amount, bool flag);
+	// (x, y) is the fighter's centre on the screen, view the screen area it is
+	// drawn into, isFocus whether it is the view's own fighter. What moves
+	// on (the smoke, the explosion) does so at every call; the pictures, the
+	// bars and the name are left out when they would miss the view.
+	void draw(int x, int y, SDL_Rect view, bool isFocus) override;
+	// The picture last drawn (the working picture before the first draw).
+	SDL_Surface* getImage() override;
+
+	// Draws by turning the picture afresh at every call instead of taking it
+	// from the table of turned pictures, and never leaves anything out; for
+	// comparisons only.
+	static bool turnEveryDraw;
 
 protected:
 	// The common construction: kind, name, drop chance 7, detail colour red,
@@ -128,6 +149,49 @@ protected:
 	void offerPressToPowerup();
 	// The slot of weapon n (1 or 2), null for another n.
 	WeaponBase** weaponSlot(int n);
+
+	// What a hit does beyond the shared rules: when the shields held it, when
+	// they gave way, and when the fighter died.
+	virtual void shieldsHeld() {}
+	virtual void shieldsGaveWay() {}
+	virtual void leavePod() {}
+	// Whether the fighter dies at the first hit that disables it.
+	virtual bool diesWhenDisabled() { return false; }
+	// Whether the own fighter of a view is darkened while hidden from sight.
+	virtual bool darkensWhenHidden() { return false; }
+	// Whether the shield picture is shown now.
+	virtual bool showsShield() { return active && shields > 0; }
+	// Whether the bars and the name are shown.
+	virtual bool showsBars(bool isFocus) { return !isFocus; }
+
+private:
+	// Step 9 of a hit: the hull below 0 disables and may kill; wasAlive says
+	// whether the hull was above 0 before the hit.
+	bool afterHullLoss(bool wasAlive);
+	void startExplosion();
+	// The ripples and light bursts of a destruction, into the battle's effects.
+	void addDestructionEffects();
+	// Draws the explosion centred on (x, y); it runs on while passes are left.
+	void drawExplosion(int x, int y);
+	bool isSmoking();
+	// The picture to draw: the wreck while disabled, else the picture, painted
+	// with the smoke flash (0 red, 1 yellow) or darkened when asked.
+	SDL_Surface* turnAfresh(int flash, bool darken);
+	SDL_Surface* turnFromTable(int flash, bool darken);
+	// Paints a picture that belongs to this fighter.
+	static void paint(SDL_Surface* pic, int flash, bool darken);
+	// A copy of the picture in the fighter's reused scratch picture.
+	SDL_Surface* scratchCopy(SDL_Surface* picture);
+	void releaseTables();
+	bool meetsView(int x, int y, SDL_Surface* pic, const SDL_Rect& view, bool bars);
+	void drawBars(int x, int y);
+
+	// Tables of the turned picture and wreck, taken at the first draw.
+	TurnedPictures* turnedShip = nullptr;
+	TurnedPictures* turnedWreck = nullptr;
+	SDL_Surface* scratch = nullptr;
+	// What getImage answers once the fighter has been drawn.
+	SDL_Surface* drawn = nullptr;
 };
 
 #endif

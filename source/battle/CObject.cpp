@@ -19,9 +19,7 @@ void CObject::changeImage(int newId)
 	// An id the registry lacks keeps the pictures the object has.
 	if (!hasRegistryImage(newId))
 		return;
-	imageBlock.freePic();
-	if (imageBlock.independent)
-		imageBlock.freeBase();
+	imageBlock.release();
 	imageBlock = objectImages[(unsigned)newId];
 	imageBlock.copyBaseToPic();
 }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "battle/Geometry.h"
 #include "battle/Pixy.h"
 #include "media/core/List.h"
 

@@ -8,9 +8,7 @@ void FightingObject::changeImage(int newId)
 {
 	if (!hasRegistryImage(newId))
 		return;
-	imageBlock.freePic();
-	if (imageBlock.independent)
-		imageBlock.freeBase();
+	imageBlock.release();
 	imageBlock = objectImages[(unsigned)newId];
 	imageBlock.makeIndependent();
 	imageBlock.copyBaseToPic();
@@ -19,9 +17,7 @@ void FightingObject::changeImage(int newId)
 
 void FightingObject::changeShieldImage(int newId)
 {
-	shieldImage.freePic();
-	if (shieldImage.independent)
-		shieldImage.freeBase();
+	shieldImage.release();
 	// An id the registry lacks gives an empty block, as the registry's lookup
 	// would, without adding one to it.
 	const ImageBlock* block = objectImages.find(newId);
@@ -33,9 +29,7 @@ void FightingObject::changeDetailColor()
 	// A fighter without a registry picture has nothing to repaint.
 	if (!hasRegistryImage(imageBlock.id))
 		return;
-	imageBlock.freePic();
-	if (imageBlock.independent)
-		imageBlock.freeBase();
+	imageBlock.release();
 	SDL_PixelFormat* format = RGB_getFormat();
 	Uint32 magenta = SDL_MapRGB(format, 255, 0, 255);
 	Uint32 detail = SDL_MapRGB(format, detailColor.r, detailColor.g, detailColor.b);

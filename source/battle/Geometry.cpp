@@ -40,6 +40,14 @@ void getClosestPos(int& x, int& y, int refX, int refY)
 	wrapNearestImage(x, y, refX, refY, env.width, env.height, false);
 }
 
+void getViewPos(float x, float y, int refX, int refY, int view, int& sx, int& sy)
+{
+	sx = (int)x;
+	sy = (int)y;
+	getClosestPos(sx, sy, refX, refY);
+	getScreenCoords(sx, sy, view);
+}
+
 void getRelativePosf(float& x, float& y, float refX, float refY)
 {
 	wrapNearestImage<float>(x, y, refX, refY, env.width, env.height, true);

@@ -23,6 +23,13 @@ void getScreenCoordsQuick(int& x, int& y, int W, int H, int camX, int camY, int 
 // then p itself. A view shows what lies at offsets 0 to its size - 1.
 int getViewOffset(float p, int world, int cam);
 
+// Where the views draw a world object: its position truncated, moved to the
+// image nearest the reference (getClosestPos), then into view `view`
+// (getScreenCoords). The reference is the view's screen origin for objects
+// drawn in every view and the focus's truncated position for those that
+// follow a fighter.
+void getViewPos(float x, float y, int refX, int refY, int view, int& sx, int& sy);
+
 // Moves to the nearest image; an image only as near as the current one is not taken.
 void getClosestPos(int& x, int& y, int refX, int refY);
 // Moves only when the reference lies a whole world size away.

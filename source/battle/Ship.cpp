@@ -2,10 +2,12 @@
 
 #include <limits>
 
+#include "battle/EPod.h"
 #include "battle/Environment.h"
 #include "components/Boosters.h"
 #include "components/Engine.h"
 #include "components/Hull.h"
+#include "media/draw/ImageTables.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponKinds.h"
 
@@ -14,6 +16,7 @@ Ship::Ship(int imageId, HumanPlayer*, const std::string& shipName) : ArmedFighte
 Ship::~Ship()
 {
 	delete synergyWeapon;
+	delete escapePod;
 }
 
 bool Ship::comp()
@@ -131,22 +134,18 @@ void Ship::saveToXML(TiXmlElement* parent)
 	saveFighter(parent, "Ship");
 }
 
-// Hull damage alone; the shields, the explosion and the escape pod come with
-// the ship's damage handling, which replaces both operations.
-bool Ship::damage(int amount, bool)
+void Ship::leavePod()
 {
-	return damageHull(float(amount), false);
+	delete escapePod;
+	escapePod = new EPod(this, getEPodImage(team), true);
 }
 
-bool Ship::damageHull(float amount, bool)
+bool Ship::showsShield()
 {
-	if (!hull)
-		return false;
-	hull->hp -= amount;
-	if (hull->hp < 0 && active) {
-		turning = false;
-		active = false;
-		return true;
-	}
-	return false;
+	return active && shields > 0 && shieldFlash > 0 && !isStealthyToSight();
+}
+
+bool Ship::showsBars(bool isFocus)
+{
+	return !isFocus && !isStealthyToSight();
 }

@@ -11,6 +11,7 @@ class HumanPlayer;
 // The fighter that flies: human players' ships, the computer ships of a
 // battle map and, through Drone, the drones. Each frame it moves, slows and
 // turns, steps its held power-up and, while in action, its parts and weapons.
+// When it dies it leaves an escape pod.
 // A fire press opens a short window; the shot leaves once it has passed.
 class Ship : public ArmedFighter {
 public:
@@ -30,10 +31,10 @@ public:
 	float synergyTimer = -1;
 	// Seconds a fire press waits before it becomes a shot.
 	float pressWindow = 0.05f;
-	// The escape pod made when the ship died; not owned.
+	// The escape pod made when the ship died; the ship's own, replaced by
+	// the pod of a later death.
 	EPod* escapePod = nullptr;
 
-	bool damage(int amount, bool direct) override;
 	bool comp() override;
 	void reset() override;
 	bool canMove() override { return true; }
@@ -43,7 +44,16 @@ public:
 	void fireRelease(int weapon, CObject* target) override;
 	void fireRapid(int weapon, CObject* target) override;
 	void saveToXML(TiXmlElement* parent) override;
-	bool damageHull(float amount, bool flag) override;
+
+protected:
+	// The shield picture shows for a moment after each hit the shields hold.
+	void shieldsHeld() override { shieldFlash = 0.5f; }
+	void shieldsGaveWay() override { shieldFlash = 0; }
+	void leavePod() override;
+	bool darkensWhenHidden() override { return true; }
+	// Only while the shields flash, and never while hidden from sight.
+	bool showsShield() override;
+	bool showsBars(bool isFocus) override;
 
 private:
 	// Weapon n's part of a frame: its upkeep, then the shot of a press

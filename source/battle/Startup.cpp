@@ -93,12 +93,6 @@ void setIcon()
 	images.done(iconPath, 0);
 }
 
-void loadFonts()
-{
-	for (const FontSheet& f : fontSheets)
-		f.font->load(screen, images.load(f.path, nullptr));
-}
-
 void drainEvents()
 {
 	SDL_Event event;
@@ -139,9 +133,36 @@ void deletePlayers()
 	env.players = nullptr;
 }
 
-// Everything after the menu flow (and after a start-up that stopped once
-// audio and fonts were up): text, audio, the players, the fonts' sheets, the
-// last battle's junk.
+} // namespace
+
+void loadFonts()
+{
+	for (const FontSheet& f : fontSheets)
+		f.font->load(screen, images.load(f.path, nullptr));
+}
+
+bool startUpAfterLogo()
+{
+	EnableUnicode(true);
+	openAudio();
+	TTF_Init();
+	images.done(logoPath, 0);
+	images.load(arrowPath, nullptr);
+	initBattleState();
+	if (!loadComponentDefinitions())
+		return false;
+	if (!initImages())
+		return false;
+	keystates = SDL_GetKeyState(nullptr);
+	timer.initDelay();
+	timer.setFps(50);
+	timer.setFont(&RS20Font);
+	setU32_Format(U32_Format);
+	if (music.size() > 1)
+		playMusic(music[1]);
+	return true;
+}
+
 void shutDown()
 {
 	TTF_Quit();
@@ -154,8 +175,6 @@ void shutDown()
 	images.done(arrowPath, 0);
 	freeJunk();
 }
-
-} // namespace
 
 void EnableUnicode(bool on)
 {
@@ -197,31 +216,12 @@ int brantoraMain(int argc, char** argv)
 	SDL_Flip(screen);
 	TN::WaitPress(nullptr, axisThreshold, logoWait, 0);
 	drainEvents();
-	EnableUnicode(true);
 
-	openAudio();
-	TTF_Init();
-	images.done(logoPath, 0);
-	images.load(arrowPath, nullptr);
-	initBattleState();
-	if (!loadComponentDefinitions()) {
+	if (!startUpAfterLogo()) {
 		shutDown();
 		return fatal;
 	}
-	if (!initImages()) {
-		shutDown();
-		return fatal;
-	}
-	keystates = SDL_GetKeyState(nullptr);
-	timer.initDelay();
-	timer.setFps(50);
-	timer.setFont(&RS20Font);
-	setU32_Format(U32_Format);
-	if (music.size() > 1)
-		playMusic(music[1]);
-
 	redirectMenu();
-
 	shutDown();
 	return 0;
 }

@@ -13,6 +13,17 @@ extern int my;
 // error, a missing picture of the image tables), after printing why.
 int brantoraMain(int argc, char** argv);
 
+// The start-up after the splashes and the logo, in two halves that the
+// program and the tests share. loadFonts reads the five fonts' sheets (the
+// program does it while the logo shows). startUpAfterLogo brings up the rest:
+// Unicode keys, audio, TrueType, the battle state, the component definitions,
+// the image tables, the frame timer and the theme music; false (with the
+// reason printed) when it has to stop. shutDown undoes both, also after a
+// start-up that stopped, and frees the last battle's spent junk.
+void loadFonts();
+bool startUpAfterLogo();
+void shutDown();
+
 // SDL's Unicode translation of key presses on or off.
 void EnableUnicode(bool on);
 

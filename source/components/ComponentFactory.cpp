@@ -1,5 +1,13 @@
 #include "components/ComponentFactory.h"
 
+#include "components/Boosters.h"
+#include "components/Engine.h"
+#include "components/Hull.h"
+#include "components/Radar.h"
+#include "components/Reactor.h"
+#include "components/ShieldGen.h"
+#include "components/Stealth.h"
+
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -33,6 +41,14 @@ const struct {
 	{"Special", file<SpecialDef, getSpecialDef>},
 	{"Weapon", file<WeaponDef, getWeaponDef>},
 };
+
+// A new part of the kind built from a definition drawn from the tier, or null.
+template <typename Part, typename Def>
+Part* build(const ComponentFactory::Tiers<Def>& tiers, int tier)
+{
+	const Def* def = ComponentFactory::pick(tiers, tier);
+	return def ? new Part(*def) : nullptr;
+}
 
 void fileElement(ComponentFactory& factory, TiXmlElement* element, int tier)
 {
@@ -90,4 +106,54 @@ void ComponentFactory::load(const std::string& fileName)
 			}
 		}
 	}
+}
+
+Special* (*ComponentFactory::specialMaker)(const SpecialDef&) = nullptr;
+WeaponBase* (*ComponentFactory::weaponMaker)(const WeaponDef&, bool) = nullptr;
+
+Boosters* ComponentFactory::randomBoosters(int tier) const
+{
+	return build<Boosters>(boostersDefs, tier);
+}
+
+Engine* ComponentFactory::randomEngine(int tier) const
+{
+	return build<Engine>(engineDefs, tier);
+}
+
+Hull* ComponentFactory::randomHull(int tier) const
+{
+	return build<Hull>(hullDefs, tier);
+}
+
+Radar* ComponentFactory::randomRadar(int tier) const
+{
+	return build<Radar>(radarDefs, tier);
+}
+
+Reactor* ComponentFactory::randomReactor(int tier) const
+{
+	return build<Reactor>(reactorDefs, tier);
+}
+
+ShieldGen* ComponentFactory::randomShieldGen(int tier) const
+{
+	return build<ShieldGen>(shieldGenDefs, tier);
+}
+
+Stealth* ComponentFactory::randomStealth(int tier) const
+{
+	return build<Stealth>(stealthDefs, tier);
+}
+
+Special* ComponentFactory::randomSpecial(int tier) const
+{
+	const SpecialDef* def = pick(specialDefs, tier);
+	return def && specialMaker ? specialMaker(*def) : nullptr;
+}
+
+WeaponBase* ComponentFactory::randomWeapon(int tier) const
+{
+	const WeaponDef* def = pick(weaponDefs, tier);
+	return def && weaponMaker ? weaponMaker(*def, false) : nullptr;
 }

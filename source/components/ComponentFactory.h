@@ -8,6 +8,16 @@
 
 #include "components/DefinitionReaders.h"
 
+class Boosters;
+class Engine;
+class Hull;
+class Radar;
+class Reactor;
+class ShieldGen;
+class Special;
+class Stealth;
+class WeaponBase;
+
 // The component definitions of one definition file, by kind and tier. The
 // battle state holds two for the whole run: the ship component factory
 // ("Components.brd") and the drone component factory ("DroneComponents.brd").
@@ -44,6 +54,25 @@ public:
 	void addDef(const StealthDef& def, int tier) { stealthDefs[tier].push_back(def); }
 	void addDef(const SpecialDef& def, int tier) { specialDefs[tier].push_back(def); }
 	void addDef(const WeaponDef& def, int tier) { weaponDefs[tier].push_back(def); }
+
+	// New components drawn at random from a tier (see pick), owned by the
+	// caller; null when the tier gives no definition.
+	Boosters* randomBoosters(int tier) const;
+	Engine* randomEngine(int tier) const;
+	Hull* randomHull(int tier) const;
+	Radar* randomRadar(int tier) const;
+	Reactor* randomReactor(int tier) const;
+	ShieldGen* randomShieldGen(int tier) const;
+	Stealth* randomStealth(int tier) const;
+	// Built by the kind that the definition's type names; a type no kind
+	// answers to gives null, its random numbers drawn all the same.
+	Special* randomSpecial(int tier) const;
+	WeaponBase* randomWeapon(int tier) const;
+
+	// The builders of specials and weapons by type name; while one is unset,
+	// every definition of its kind gives null.
+	static Special* (*specialMaker)(const SpecialDef& def);
+	static WeaponBase* (*weaponMaker)(const WeaponDef& def, bool fromProfile);
 
 	// The definition a random component of the tier is built from, null when
 	// there is none. No tier at all: null without a draw. A negative tier

@@ -32,7 +32,7 @@ namespace {
 // A special ability that counts its steps and its destruction.
 class CountingSpecial : public Special {
 public:
-	CountingSpecial() : Special(testHead("Special")) {}
+	CountingSpecial() : Special(specialDef("Counting", 0, 0, 0, 1)) {}
 	~CountingSpecial() override { ++destroyed; }
 	int steps = 0;
 	static int destroyed;
@@ -45,7 +45,8 @@ int CountingSpecial::destroyed = 0;
 // A power-up that counts its steps, lasts `steps` of them and may be used up by a press.
 class CountingPowerup : public Powerup {
 public:
-	explicit CountingPowerup(int lasts, bool usedByPress = false) : lasts(lasts), usedByPress(usedByPress)
+	explicit CountingPowerup(int lasts, bool usedByPress = false)
+		: Powerup(0, 0, 0, 0, 0), lasts(lasts), usedByPress(usedByPress)
 	{
 		held = true;
 	}
@@ -54,13 +55,15 @@ public:
 	bool usedByPress;
 	int steps = 0;
 	static int destroyed;
-	bool damage(int, bool) override { return true; }
 	void comp(FightingObject*) override
 	{
 		if (++steps >= lasts)
 			held = false;
 	}
+	void draw(int) override {}
 	bool use(FightingObject*, CObject*) override { return usedByPress; }
+	void start(FightingObject*) override {}
+	void reset(FightingObject*) override {}
 };
 int CountingPowerup::destroyed = 0;
 

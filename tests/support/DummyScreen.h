@@ -6,7 +6,8 @@
 
 // An 800x480 32-bit screen on SDL's dummy video driver for the length of a
 // test: SDL is initialised through initSDL, U32_Format is filled and the
-// colour-mapping format is taken from the new screen. SDL is shut down and
+// colour-mapping format is taken from the new screen; the mouse cursor is
+// hidden, so that only the game draws on the screen. SDL is shut down and
 // `screen` cleared when it goes.
 class DummyScreen {
 public:

@@ -93,3 +93,9 @@ void TestWeapon::saveComponent(TiXmlElement* parent)
 {
 	parent->LinkEndChild(newComponentElement("Weapon", &weaponType));
 }
+
+SpecialDef specialDef(const std::string& type, float strength, float strength2, float energyUsage, float restCharge)
+{
+	return SpecialDef(testHead("Special"), type, fixedStat(strength), fixedStat(strength2), fixedStat(energyUsage),
+		fixedStat(restCharge));
+}

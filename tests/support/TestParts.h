@@ -27,6 +27,8 @@ ReactorDef reactorDef(float charge, float variance, float energyMax);
 ShieldGenDef shieldGenDef(float charge, int shieldMax, int reliability);
 StealthDef stealthDef(float recharge, float drain, float sight, float radar, float delay);
 RadarDef radarDef(int range, float energyUsage, float scanRate);
+// A special ability of the type with the four statistics.
+SpecialDef specialDef(const std::string& type, float strength, float strength2, float energyUsage, float restCharge);
 WeaponDef weaponDef(int slotPosition, float direction, float recycleRate, float energyUsage);
 
 // A weapon kind that records its calls: fire answers `accept` (counting the

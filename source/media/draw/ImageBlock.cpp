@@ -60,3 +60,10 @@ void ImageBlock::makeIndependent()
 	base = copyOrNull(base);
 	independent = true;
 }
+
+void ImageBlock::release()
+{
+	freePic();
+	if (independent)
+		freeBase();
+}

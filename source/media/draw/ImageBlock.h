@@ -23,6 +23,9 @@ public:
 	void copyBaseToPic();
 	void freePic();
 	void freeBase();
+	// Frees pic, and base too when the block owns it: what a block gives up
+	// before it takes other pictures.
+	void release();
 	// Replaces pic and base by private copies and owns them; the shared
 	// pictures they replace are left alone. A block that already owns its
 	// pictures keeps them.

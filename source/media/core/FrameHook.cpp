@@ -1,0 +1,8 @@
+#include "media/core/FrameHook.h"
+
+FrameHookFunction frameHookFunction = nullptr;
+
+void setFrameHook(FrameHookFunction hook)
+{
+	frameHookFunction = hook;
+}
