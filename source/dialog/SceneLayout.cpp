@@ -5,11 +5,6 @@
 
 namespace Dialog {
 
-bool inRect(int x, int y, const SDL_Rect& rect)
-{
-	return rect.x <= x && x <= rect.x + rect.w && rect.y <= y && y <= rect.y + rect.h;
-}
-
 SDL_Rect textBox(int screenWidth, int screenHeight)
 {
 	SDL_Rect box;

@@ -3,11 +3,13 @@
 
 #include <SDL.h>
 
+#include "media/core/Helpers.h"
+
 // Where a playing scene puts things on a screen of a given size.
 namespace Dialog {
 
 // True when (x, y) lies in the rectangle, its right and bottom edges included.
-bool inRect(int x, int y, const SDL_Rect& rect);
+using ::inRect;
 // The rounded text box over the lower part of the screen.
 SDL_Rect textBox(int screenWidth, int screenHeight);
 // The rectangle shrunk by margin pixels on every side.

@@ -121,6 +121,11 @@ SDL_Rect xmlGetRectAttr(TiXmlElement* element, const std::string& name, const SD
 	return readAttr(element, name, false, def, toRect);
 }
 
+bool inRect(int x, int y, const SDL_Rect& rect)
+{
+	return rect.x <= x && x <= rect.x + rect.w && rect.y <= y && y <= rect.y + rect.h;
+}
+
 float randf(float a, float b)
 {
 	float d = b - a;

@@ -28,6 +28,9 @@ float xmlGetFloatAttr(TiXmlElement* element, const std::string& name, float def)
 SDL_Rect xmlGetRectAttr(TiXmlElement* element, const std::string& name);
 SDL_Rect xmlGetRectAttr(TiXmlElement* element, const std::string& name, const SDL_Rect& def);
 
+// True when (x, y) lies in the rectangle, all four edges included.
+bool inRect(int x, int y, const SDL_Rect& rect);
+
 // A random float from a to b inclusive in 1001 equal steps.
 float randf(float a, float b);
 // A random integer from a to b inclusive (either order of the bounds).
