@@ -19,7 +19,9 @@
 #include "battle/LoadingScreen.h"
 #include "battle/Objective.h"
 #include "battle/ObjectiveReader.h"
+#include "battle/Drone.h"
 #include "battle/Ship.h"
+#include "battle/Turret.h"
 #include "battle/Wall.h"
 #include "components/ComponentFactory.h"
 #include "frontend/Mission.h"
@@ -87,18 +89,27 @@ FightingObject* makeShip(const std::string& name)
 	return new Ship(picture, nullptr, name);
 }
 
+FightingObject* makeDrone(const std::string& name)
+{
+	return new Drone(111, nullptr, name);
+}
+
+FightingObject* makeTurret(const std::string& name)
+{
+	const int picture = randTurretPic();
+	return new Turret(picture, nullptr, name);
+}
+
 const FighterKind fighterKinds[] = {
 	{"ship", makeShip, &Environment::shipFactory, &Mission::cpuTier,
 		{SlotHull, SlotStealth, SlotReactor, SlotShieldGen, SlotRadar, SlotBoosters, SlotEngine, SlotWeapon1,
 			SlotWeapon2},
 		100, 901},
-	// WAITS FOR battle/Drone.h (issue "Ship damage... turrets"): the row
-	// {"drone", makeDrone (new Drone with picture 111), &Environment::droneFactory, &Mission::droneTier,
-	//  {SlotHull, SlotStealth, SlotReactor, SlotRadar, SlotBoosters, SlotEngine, SlotWeapon1}, 10, 91}.
-	// WAITS FOR battle/Turret.h (same issue): the row
-	// {"turret", makeTurret (new Turret with randTurretPic()), &Environment::droneFactory, &Mission::cpuTier,
-	//  {SlotHull, SlotStealth, SlotReactor, SlotShieldGen, SlotRadar, SlotEngine, SlotWeapon1, SlotWeapon2},
-	//  100, 901}.
+	{"drone", makeDrone, &Environment::droneFactory, &Mission::droneTier,
+		{SlotHull, SlotStealth, SlotReactor, SlotRadar, SlotBoosters, SlotEngine, SlotWeapon1}, 10, 91},
+	{"turret", makeTurret, &Environment::droneFactory, &Mission::cpuTier,
+		{SlotHull, SlotStealth, SlotReactor, SlotShieldGen, SlotRadar, SlotEngine, SlotWeapon1, SlotWeapon2}, 100,
+		901},
 	{"embedded", makeShip, nullptr, nullptr, {}, 100, 901},
 };
 
@@ -115,27 +126,27 @@ const FighterKind* fighterKindNamed(const std::string& type)
 // fighter; the hull comes from hullTier.
 void equip(FightingObject* fighter, ComponentFactory& factory, int tier, int hullTier, const std::vector<Slot>& slots)
 {
-	// WAITS FOR the random part builders of ComponentFactory (issue "Ball and
-	// chain; random components of a tier"). For each slot in order:
-	// SlotHull fighter->setHull(factory.randomHull(hullTier)); SlotStealth
-	// setStealth(randomStealth(tier)); SlotReactor setReactor(randomReactor);
-	// SlotShieldGen setShieldGen(randomShieldGen); SlotRadar
-	// setRadar(randomRadar); SlotBoosters setBoosters(randomBoosters);
-	// SlotEngine setEngine(randomEngine); SlotWeapon1 / SlotWeapon2
-	// setWeapon(1 / 2, randomWeapon(tier)). Null results go in as they are.
-	(void)fighter;
-	(void)factory;
-	(void)tier;
-	(void)hullTier;
-	(void)slots;
+	for (Slot slot : slots) {
+		switch (slot) {
+		case SlotHull: fighter->setHull(factory.randomHull(hullTier)); break;
+		case SlotStealth: fighter->setStealth(factory.randomStealth(tier)); break;
+		case SlotReactor: fighter->setReactor(factory.randomReactor(tier)); break;
+		case SlotShieldGen: fighter->setShieldGen(factory.randomShieldGen(tier)); break;
+		case SlotRadar: fighter->setRadar(factory.randomRadar(tier)); break;
+		case SlotBoosters: fighter->setBoosters(factory.randomBoosters(tier)); break;
+		case SlotEngine: fighter->setEngine(factory.randomEngine(tier)); break;
+		case SlotWeapon1: fighter->setWeapon(1, factory.randomWeapon(tier)); break;
+		case SlotWeapon2: fighter->setWeapon(2, factory.randomWeapon(tier)); break;
+		}
+	}
 }
 
 // Reads a ship record of the profile format into the fighter; throws
 // std::runtime_error for a missing attribute.
 void loadShipRecord(TiXmlElement* record, FightingObject* fighter)
 {
-	// WAITS FOR loadFightingObject (landing 2 of "Scrolling list, profile
-	// files and the profile chooser"): loadFightingObject(record, fighter).
+	// The profile reader's loadFightingObject(record, fighter) is not in the
+	// game yet: an embedded fighter keeps the parts it was made with.
 	(void)record;
 	(void)fighter;
 }

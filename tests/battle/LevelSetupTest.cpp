@@ -608,3 +608,21 @@ TEST(MapHulls, TheNearestLowerTierWithHulls)
 		EXPECT_EQ(chosen, c.chosen) << c.tier;
 	}
 }
+
+// Drones and turrets take their parts from the drone factory, ships from the
+// ship factory; each kind is its own class.
+TEST_F(MapLoading, DronesAndTurretsAreEquippedFromTheDroneFactory)
+{
+	writeMap(std::string(shipAt) + "<FightingObject type=\"drone\" x=\"300\" y=\"400\" team=\"2\"/>"
+								   "<FightingObject type=\"turret\" x=\"500\" y=\"600\" team=\"2\"/>");
+	ASSERT_TRUE(load());
+	ASSERT_EQ(env.cpuFighters->size(), 3);
+	const char* kinds[] = {"Ship", "Drone", "Turret"};
+	const int hulls[] = {100, 50, 50};
+	for (int i = 0; i < 3; ++i) {
+		FightingObject* f = fighter(i);
+		EXPECT_NE(std::string(typeid(*f).name()).find(kinds[i]), std::string::npos) << kinds[i];
+		ASSERT_NE(f->getHull(), nullptr) << kinds[i];
+		EXPECT_EQ(f->getHP(), hulls[i]) << kinds[i];
+	}
+}
