@@ -13,6 +13,7 @@
 
 #include "battle/BGObject.h"
 #include "battle/ComputerPlayer.h"
+#include "battle/Drone.h"
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
 #include "battle/Junk.h"
@@ -20,6 +21,7 @@
 #include "battle/Objective.h"
 #include "battle/ObjectiveReader.h"
 #include "battle/Ship.h"
+#include "battle/Turret.h"
 #include "battle/Wall.h"
 #include "components/ComponentFactory.h"
 #include "frontend/Mission.h"
@@ -36,6 +38,7 @@ namespace {
 
 const char* const backgroundPicture = "pics/bg/back1.jpg";
 const int planetCount = 5;
+const int dronePicture = 111;
 // The views misplace objects on worlds this narrow or low, or smaller.
 const int smallestWorld = 1400;
 
@@ -73,7 +76,7 @@ enum Slot {
 // rand() % span credits.
 struct FighterKind {
 	const char* type;
-	FightingObject* (*make)(const std::string& name);
+	ArmedFighter* (*make)(const std::string& name);
 	ComponentFactory Environment::*factory;
 	int Mission::*tier;
 	std::vector<Slot> slots;
@@ -81,10 +84,21 @@ struct FighterKind {
 	int creditsSpan;
 };
 
-FightingObject* makeShip(const std::string& name)
+ArmedFighter* makeShip(const std::string& name)
 {
 	const int picture = randShipPic();
 	return new Ship(picture, nullptr, name);
+}
+
+ArmedFighter* makeDrone(const std::string& name)
+{
+	return new Drone(dronePicture, nullptr, name);
+}
+
+ArmedFighter* makeTurret(const std::string& name)
+{
+	const int picture = randTurretPic();
+	return new Turret(picture, nullptr, name);
 }
 
 const FighterKind fighterKinds[] = {
@@ -92,13 +106,10 @@ const FighterKind fighterKinds[] = {
 		{SlotHull, SlotStealth, SlotReactor, SlotShieldGen, SlotRadar, SlotBoosters, SlotEngine, SlotWeapon1,
 			SlotWeapon2},
 		100, 901},
-	// WAITS FOR battle/Drone.h (issue "Ship damage... turrets"): the row
-	// {"drone", makeDrone (new Drone with picture 111), &Environment::droneFactory, &Mission::droneTier,
-	//  {SlotHull, SlotStealth, SlotReactor, SlotRadar, SlotBoosters, SlotEngine, SlotWeapon1}, 10, 91}.
-	// WAITS FOR battle/Turret.h (same issue): the row
-	// {"turret", makeTurret (new Turret with randTurretPic()), &Environment::droneFactory, &Mission::cpuTier,
-	//  {SlotHull, SlotStealth, SlotReactor, SlotShieldGen, SlotRadar, SlotEngine, SlotWeapon1, SlotWeapon2},
-	//  100, 901}.
+	{"drone", makeDrone, &Environment::droneFactory, &Mission::droneTier,
+		{SlotHull, SlotStealth, SlotReactor, SlotRadar, SlotBoosters, SlotEngine, SlotWeapon1}, 10, 91},
+	{"turret", makeTurret, &Environment::droneFactory, &Mission::cpuTier,
+		{SlotHull, SlotStealth, SlotReactor, SlotShieldGen, SlotRadar, SlotEngine, SlotWeapon1, SlotWeapon2}, 100, 901},
 	{"embedded", makeShip, nullptr, nullptr, {}, 100, 901},
 };
 
@@ -111,23 +122,25 @@ const FighterKind* fighterKindNamed(const std::string& type)
 	return nullptr;
 }
 
-// Puts a part of each slot, drawn from the factory at the tier, into the
-// fighter; the hull comes from hullTier.
-void equip(FightingObject* fighter, ComponentFactory& factory, int tier, int hullTier, const std::vector<Slot>& slots)
+// Fills the fighter's slots, in the slots' order, with parts drawn from the
+// factory at the tier; the hull comes from hullTier. The slots are filled
+// directly, as a turret's engine cannot be set through its interface. Null
+// parts go in as they are.
+void equip(ArmedFighter* f, const ComponentFactory& factory, int tier, int hullTier, const std::vector<Slot>& slots)
 {
-	// WAITS FOR the random part builders of ComponentFactory (issue "Ball and
-	// chain; random components of a tier"). For each slot in order:
-	// SlotHull fighter->setHull(factory.randomHull(hullTier)); SlotStealth
-	// setStealth(randomStealth(tier)); SlotReactor setReactor(randomReactor);
-	// SlotShieldGen setShieldGen(randomShieldGen); SlotRadar
-	// setRadar(randomRadar); SlotBoosters setBoosters(randomBoosters);
-	// SlotEngine setEngine(randomEngine); SlotWeapon1 / SlotWeapon2
-	// setWeapon(1 / 2, randomWeapon(tier)). Null results go in as they are.
-	(void)fighter;
-	(void)factory;
-	(void)tier;
-	(void)hullTier;
-	(void)slots;
+	for (Slot slot : slots) {
+		switch (slot) {
+		case SlotHull: f->hull = factory.randomHull(hullTier); break;
+		case SlotStealth: f->stealth = factory.randomStealth(tier); break;
+		case SlotReactor: f->reactor = factory.randomReactor(tier); break;
+		case SlotShieldGen: f->shieldGen = factory.randomShieldGen(tier); break;
+		case SlotRadar: f->radar = factory.randomRadar(tier); break;
+		case SlotBoosters: f->boosters = factory.randomBoosters(tier); break;
+		case SlotEngine: f->engine = factory.randomEngine(tier); break;
+		case SlotWeapon1: f->weapon1 = factory.randomWeapon(tier); break;
+		case SlotWeapon2: f->weapon2 = factory.randomWeapon(tier); break;
+		}
+	}
 }
 
 // Reads a ship record of the profile format into the fighter; throws
@@ -383,7 +396,7 @@ bool stageFighter(MapLoad& load, TiXmlElement* element)
 	ComputerPlayer* pilot = new ComputerPlayer(job ? job : "");
 	load.stage.pilots.push_back(pilot);
 	const std::string name = RNRandName(3, 7, 1);
-	FightingObject* fighter = kind->make(name);
+	ArmedFighter* fighter = kind->make(name);
 	load.stage.fighters.push_back(fighter);
 	pilot->object = fighter;
 	if (kind->factory) {
