@@ -13,6 +13,7 @@
 
 #include "battle/BGObject.h"
 #include "battle/ComputerPlayer.h"
+#include "battle/Drone.h"
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
 #include "battle/Junk.h"
@@ -38,6 +39,7 @@ namespace {
 
 const char* const backgroundPicture = "pics/bg/back1.jpg";
 const int planetCount = 5;
+const int dronePicture = 111;
 // The views misplace objects on worlds this narrow or low, or smaller.
 const int smallestWorld = 1400;
 
@@ -75,7 +77,7 @@ enum Slot {
 // rand() % span credits.
 struct FighterKind {
 	const char* type;
-	FightingObject* (*make)(const std::string& name);
+	ArmedFighter* (*make)(const std::string& name);
 	ComponentFactory Environment::*factory;
 	int Mission::*tier;
 	std::vector<Slot> slots;
@@ -83,18 +85,18 @@ struct FighterKind {
 	int creditsSpan;
 };
 
-FightingObject* makeShip(const std::string& name)
+ArmedFighter* makeShip(const std::string& name)
 {
 	const int picture = randShipPic();
 	return new Ship(picture, nullptr, name);
 }
 
-FightingObject* makeDrone(const std::string& name)
+ArmedFighter* makeDrone(const std::string& name)
 {
-	return new Drone(111, nullptr, name);
+	return new Drone(dronePicture, nullptr, name);
 }
 
-FightingObject* makeTurret(const std::string& name)
+ArmedFighter* makeTurret(const std::string& name)
 {
 	const int picture = randTurretPic();
 	return new Turret(picture, nullptr, name);
@@ -108,8 +110,7 @@ const FighterKind fighterKinds[] = {
 	{"drone", makeDrone, &Environment::droneFactory, &Mission::droneTier,
 		{SlotHull, SlotStealth, SlotReactor, SlotRadar, SlotBoosters, SlotEngine, SlotWeapon1}, 10, 91},
 	{"turret", makeTurret, &Environment::droneFactory, &Mission::cpuTier,
-		{SlotHull, SlotStealth, SlotReactor, SlotShieldGen, SlotRadar, SlotEngine, SlotWeapon1, SlotWeapon2}, 100,
-		901},
+		{SlotHull, SlotStealth, SlotReactor, SlotShieldGen, SlotRadar, SlotEngine, SlotWeapon1, SlotWeapon2}, 100, 901},
 	{"embedded", makeShip, nullptr, nullptr, {}, 100, 901},
 };
 
@@ -122,21 +123,23 @@ const FighterKind* fighterKindNamed(const std::string& type)
 	return nullptr;
 }
 
-// Puts a part of each slot, drawn from the factory at the tier, into the
-// fighter; the hull comes from hullTier.
-void equip(FightingObject* fighter, ComponentFactory& factory, int tier, int hullTier, const std::vector<Slot>& slots)
+// Fills the fighter's slots, in the slots' order, with parts drawn from the
+// factory at the tier; the hull comes from hullTier. The slots are filled
+// directly, as a turret's engine cannot be set through its interface. Null
+// parts go in as they are.
+void equip(ArmedFighter* f, const ComponentFactory& factory, int tier, int hullTier, const std::vector<Slot>& slots)
 {
 	for (Slot slot : slots) {
 		switch (slot) {
-		case SlotHull: fighter->setHull(factory.randomHull(hullTier)); break;
-		case SlotStealth: fighter->setStealth(factory.randomStealth(tier)); break;
-		case SlotReactor: fighter->setReactor(factory.randomReactor(tier)); break;
-		case SlotShieldGen: fighter->setShieldGen(factory.randomShieldGen(tier)); break;
-		case SlotRadar: fighter->setRadar(factory.randomRadar(tier)); break;
-		case SlotBoosters: fighter->setBoosters(factory.randomBoosters(tier)); break;
-		case SlotEngine: fighter->setEngine(factory.randomEngine(tier)); break;
-		case SlotWeapon1: fighter->setWeapon(1, factory.randomWeapon(tier)); break;
-		case SlotWeapon2: fighter->setWeapon(2, factory.randomWeapon(tier)); break;
+		case SlotHull: f->hull = factory.randomHull(hullTier); break;
+		case SlotStealth: f->stealth = factory.randomStealth(tier); break;
+		case SlotReactor: f->reactor = factory.randomReactor(tier); break;
+		case SlotShieldGen: f->shieldGen = factory.randomShieldGen(tier); break;
+		case SlotRadar: f->radar = factory.randomRadar(tier); break;
+		case SlotBoosters: f->boosters = factory.randomBoosters(tier); break;
+		case SlotEngine: f->engine = factory.randomEngine(tier); break;
+		case SlotWeapon1: f->weapon1 = factory.randomWeapon(tier); break;
+		case SlotWeapon2: f->weapon2 = factory.randomWeapon(tier); break;
 		}
 	}
 }
@@ -394,7 +397,7 @@ bool stageFighter(MapLoad& load, TiXmlElement* element)
 	ComputerPlayer* pilot = new ComputerPlayer(job ? job : "");
 	load.stage.pilots.push_back(pilot);
 	const std::string name = RNRandName(3, 7, 1);
-	FightingObject* fighter = kind->make(name);
+	ArmedFighter* fighter = kind->make(name);
 	load.stage.fighters.push_back(fighter);
 	pilot->object = fighter;
 	if (kind->factory) {

@@ -6,11 +6,16 @@
 #include "battle/Junk.h"
 #include "battle/LoadingScreen.h"
 #include "battle/Objective.h"
+#include "battle/Drone.h"
 #include "battle/Ship.h"
+#include "battle/Turret.h"
 #include "battle/Wall.h"
 #include "components/ComponentFactory.h"
+#include "components/Hull.h"
 #include "frontend/Mission.h"
 #include "media/core/Video.h"
+#include "media/draw/ImageHandler.h"
+#include "media/draw/ImageTables.h"
 
 #include "support/BattleStateFixture.h"
 #include "support/DummyScreen.h"
@@ -586,6 +591,117 @@ TEST_F(MapLoading, FailuresLeaveTheBattleStateAsItWas)
 	EXPECT_EQ((*env.walls)[0], oldWall);
 	EXPECT_EQ(env.playerShips[0]->getTeam(), 1);
 	EXPECT_EQ(env.playerShips[0]->id, 0);
+}
+
+namespace {
+
+// Every kind of part at a tier, the hull with the given maximum.
+void fillTier(ComponentFactory& factory, int tier, int hpMax)
+{
+	factory.addDef(hullDef(hpMax), tier);
+	factory.addDef(stealthDef(1, 1, 1, 1, 1), tier);
+	factory.addDef(reactorDef(1, 0, 100), tier);
+	factory.addDef(shieldGenDef(1, 10, 100), tier);
+	factory.addDef(radarDef(100, 1, 1), tier);
+	factory.addDef(boostersDef(1, 1), tier);
+	factory.addDef(engineDef(1, 100, 1, 1), tier);
+	factory.addDef(weaponDef(1, 0, 1, 1), tier);
+}
+
+WeaponBase* makeTestWeapon(const WeaponDef& def, bool)
+{
+	return new TestWeapon(def);
+}
+
+// With the game's picture tables and test weapons.
+class MapFighterKinds : public MapLoading {
+protected:
+	void SetUp() override
+	{
+		MapLoading::SetUp();
+		ASSERT_TRUE(writeImageTableTree(dir.path()));
+		ASSERT_TRUE(initImages());
+		savedMaker = ComponentFactory::weaponMaker;
+		ComponentFactory::weaponMaker = makeTestWeapon;
+		env.shipFactory = ComponentFactory();
+		env.droneFactory = ComponentFactory();
+		fillTier(env.shipFactory, 1, 300);
+		fillTier(env.droneFactory, 0, 50);
+		fillTier(env.droneFactory, 1, 60);
+		mission.cpuTier = 1;
+		mission.droneTier = 0;
+	}
+	void TearDown() override
+	{
+		ComponentFactory::weaponMaker = savedMaker;
+		MapLoading::TearDown();
+		images.doneAll();
+	}
+	int hullMax(FightingObject* f) { return f->getHull() ? f->getHull()->hpMax.get() : -1; }
+
+	WeaponBase* (*savedMaker)(const WeaponDef&, bool) = nullptr;
+};
+
+} // namespace
+
+TEST_F(MapFighterKinds, EachKindWithItsPictureFactoryAndParts)
+{
+	writeMap("<FightingObject type=\"ship\" x=\"1\" y=\"1\"/>"
+			 "<FightingObject type=\"drone\" x=\"2\" y=\"2\"/>"
+			 "<FightingObject type=\"turret\" x=\"3\" y=\"3\"/>");
+	std::set<int> shipPictures;
+	for (unsigned seed = 1; seed <= 30; ++seed) {
+		freeLoaded();
+		std::srand(seed);
+		ASSERT_TRUE(load());
+		ASSERT_EQ(env.cpuFighters->size(), 3);
+		auto* ship = dynamic_cast<Ship*>(fighter(0));
+		auto* drone = dynamic_cast<Drone*>(fighter(1));
+		auto* turret = dynamic_cast<Turret*>(fighter(2));
+		ASSERT_TRUE(ship && typeid(*ship) == typeid(Ship));
+		ASSERT_TRUE(drone);
+		ASSERT_TRUE(turret);
+		shipPictures.insert(ship->imageBlock.id);
+		EXPECT_GE(ship->imageBlock.id, 100);
+		EXPECT_LE(ship->imageBlock.id, 110);
+		EXPECT_EQ(drone->imageBlock.id, 111);
+		EXPECT_EQ(turret->imageBlock.id, 200);
+		EXPECT_EQ(turret->kind, KIND_TURRET);
+
+		// Ship: the ship factory at the mission's cpuTier, every slot.
+		EXPECT_EQ(hullMax(ship), 300);
+		EXPECT_TRUE(ship->stealth && ship->reactor && ship->shieldGen && ship->radar && ship->boosters &&
+			ship->engine && ship->weapon1 && ship->weapon2);
+		EXPECT_EQ(ship->special, nullptr);
+		// Drone: the drone factory at droneTier, no shield generator or second weapon.
+		EXPECT_EQ(hullMax(drone), 50);
+		EXPECT_TRUE(
+			drone->stealth && drone->reactor && drone->radar && drone->boosters && drone->engine && drone->weapon1);
+		EXPECT_EQ(drone->shieldGen, nullptr);
+		EXPECT_EQ(drone->weapon2, nullptr);
+		EXPECT_GE(drone->credits, 10);
+		EXPECT_LE(drone->credits, 100);
+		// Turret: the drone factory at cpuTier; an engine in its slot, no boosters.
+		EXPECT_EQ(hullMax(turret), 60);
+		EXPECT_TRUE(turret->stealth && turret->reactor && turret->shieldGen && turret->radar && turret->engine &&
+			turret->weapon1 && turret->weapon2);
+		EXPECT_EQ(turret->boosters, nullptr);
+		EXPECT_GE(turret->credits, 100);
+		EXPECT_LE(turret->credits, 1000);
+	}
+	EXPECT_GT(shipPictures.size(), 5u);
+}
+
+TEST_F(MapFighterKinds, AMissingTierTakesTheNearestLowerHull)
+{
+	mission.cpuTier = 3;
+	writeMap("<FightingObject type=\"ship\" x=\"1\" y=\"1\"/>");
+	ASSERT_TRUE(load());
+	EXPECT_EQ(remarks(), "");
+	FightingObject* ship = fighter(0);
+	EXPECT_EQ(hullMax(ship), 300);
+	EXPECT_EQ(ship->getEngine(), nullptr);
+	EXPECT_EQ(ship->getWeapon(1), nullptr);
 }
 
 TEST(MapHulls, TheNearestLowerTierWithHulls)
