@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "battle/Environment.h"
+#include "battle/Geometry.h"
 #include "media/core/Helpers.h"
 #include "media/core/Video.h"
 #include "media/draw/CircleRipple.h"
@@ -40,16 +41,6 @@ void smokeBehindOf(const Projectile& p)
 {
 	const float a = p.heading * 0.017453292f;
 	addSmoke((int)(p.x - smokeBehind * std::cos(a)), (int)(p.y - smokeBehind * std::sin(a)));
-}
-
-// The coordinate moved by a world size when it lies more than half a world from the reference.
-int nearerImage(int p, float ref, int world)
-{
-	if (p < ref - world / 2)
-		return p + world;
-	if (p > ref + world / 2)
-		return p - world;
-	return p;
 }
 
 } // namespace
@@ -104,8 +95,10 @@ bool HomingProj::comp()
 
 void HomingProj::steer()
 {
-	const int ax = nearerImage((int)(target->x + rule.lead * target->vx), x, env.width);
-	const int ay = nearerImage((int)(target->y + rule.lead * target->vy), y, env.height);
+	// In whole pixels, at its image within half a world of the missile.
+	float ax = (float)(int)(target->x + rule.lead * target->vx);
+	float ay = (float)(int)(target->y + rule.lead * target->vy);
+	setRealDistance(ax, ay, ax, ay, x, y);
 	const float bearing = getAngle(ax - x, ay - y) * 57.29578f;
 	int d = (int)(bearing - heading);
 	if (d < -180)

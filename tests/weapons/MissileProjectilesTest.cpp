@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "battle/Environment.h"
 #include "media/core/Video.h"
@@ -7,6 +8,7 @@
 #include "media/draw/CircleRipple.h"
 #include "weapons/MissileProjectiles.h"
 #include "weapons/ProjectileWorld.h"
+#include "weapons/RebelMissileFactory.h"
 
 namespace {
 
@@ -281,4 +283,13 @@ TEST_F(Missiles, HomingPlasmaDamagesInEveryFrameOfAnOverlapAndFliesOn)
 	EXPECT_GT(p->life, 0);
 	EXPECT_GT(p->vx, 290) << "not stopped by it";
 	EXPECT_EQ(env.projectiles->size(), 1);
+}
+
+TEST_F(Missiles, TheLaunchPowerupsMissilesHome)
+{
+	env.dt = 0.02f;
+	std::unique_ptr<Projectile> p(newRebelMissile(1000, 1000, 0, 0, 0, nullptr, quarry(1000, 1250), 150, 1000, 200));
+	ASSERT_NE(dynamic_cast<RebelMissileProj*>(p.get()), nullptr);
+	p->comp();
+	EXPECT_FLOAT_EQ(p->heading, 5);
 }
