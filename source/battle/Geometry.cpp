@@ -72,3 +72,14 @@ void wrapIntoWorld(float& x, float& y)
 	wrapAxis(x, env.width);
 	wrapAxis(y, env.height);
 }
+
+float getRelativeAngle(float a, float b)
+{
+	const double halfTurn = 3.14159265;
+	const float turn = 6.2831855f;
+	while (double(b) > double(a) + halfTurn)
+		b -= turn;
+	while (double(b) < double(a) - halfTurn)
+		b += turn;
+	return b;
+}

@@ -44,4 +44,7 @@ void setRealDistance(float& outX, float& outY, float x, float y, float refX, flo
 // world size at most per axis, as every moving object is wrapped each frame.
 void wrapIntoWorld(float& x, float& y);
 
+// The angle b (radians) shifted by whole turns to lie within half a turn of a.
+float getRelativeAngle(float a, float b);
+
 #endif

@@ -4,6 +4,7 @@
 #include "support/BattleStateFixture.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -176,5 +177,20 @@ TEST_F(WrapGeometry, MovedPositionsWrapBackIntoTheWorld)
 		wrapIntoWorld(x, y);
 		EXPECT_FLOAT_EQ(x, c.expectX) << c.x;
 		EXPECT_FLOAT_EQ(y, c.expectY) << c.y;
+	}
+}
+
+TEST(RelativeAngle, ShiftsByWholeTurnsIntoHalfATurnOfTheReference)
+{
+	struct Case {
+		float a, b, expected;
+	} cases[] = {
+		{0, 7, 0.7168147f}, {0, -4, 2.2831855f}, {0, 1, 1}, {0, 3.14159265f, 3.14159265f}, {10, 0, 12.566371f},
+		{-10, 0, -12.566371f},
+	};
+	for (const Case& c : cases)
+	{
+		EXPECT_NEAR(getRelativeAngle(c.a, c.b), c.expected, 1e-4) << c.a << ", " << c.b;
+		EXPECT_LE(std::fabs(getRelativeAngle(c.a, c.b) - c.a), 3.1416f);
 	}
 }
