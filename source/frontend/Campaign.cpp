@@ -98,7 +98,7 @@ Mission loadMissionFromElement(TiXmlElement* level)
 	return mission;
 }
 
-std::list<Mission> getAvailableMissions(const std::string& file, HumanPlayer& player)
+std::list<Mission> getAvailableMissions(const std::string& file, HumanPlayer& player, std::string* campaignName)
 {
 	std::list<Mission> missions;
 	TiXmlDocument document;
@@ -115,6 +115,8 @@ std::list<Mission> getAvailableMissions(const std::string& file, HumanPlayer& pl
 		throw std::runtime_error("BRT_Campaign not found.");
 	const std::string name = required(root, "name", "BRT_Campaign.name not found.");
 	const char* intro = root->Attribute("intro");
+	if (campaignName)
+		*campaignName = name;
 
 	HumanPlayer::Campaign& record = player.campaigns[name];
 	record.intro = intro ? intro : "";

@@ -21,8 +21,10 @@ Mission loadMissionFromElement(TiXmlElement* level);
 // order. Creates the player's record of the campaign when missing and stores
 // its intro and step dialogs there. A file that cannot be read gives an empty
 // list with two printed lines; a malformed root, Version or Dialog throws
-// std::runtime_error.
-std::list<Mission> getAvailableMissions(const std::string& file, HumanPlayer& player);
+// std::runtime_error. campaignName, when given, receives the name of the
+// file's campaign (empty when the file did not read).
+std::list<Mission> getAvailableMissions(
+	const std::string& file, HumanPlayer& player, std::string* campaignName = nullptr);
 
 bool playerHasDoneMission(const HumanPlayer& player, const Mission& mission);
 
