@@ -129,7 +129,9 @@ TEST_F(TitleScreenRun, FadesInOnlyAtTheFirstShowing)
 TEST_F(TitleScreenRun, PagesTurnAfterTwoSecondsThenEveryFive)
 {
 	writeTitle(0);
-	// Which page shows: "1" first, "2" second, "3" third (its notice box
+	// A probe sees the frame before it, and the first frame reads the work
+	// time the timer last measured, so the probes keep a few frames off the
+	// turns. Which page shows: "1" first, "2" second, "3" third (its notice box
 	// reaches below the first page's box).
 	auto page = [] {
 		if (boxAt(firstBoxX, 72))
@@ -140,10 +142,10 @@ TEST_F(TitleScreenRun, PagesTurnAfterTwoSecondsThenEveryFive)
 	};
 	std::map<int, std::string> pages;
 	MenuScript script;
-	for (int frame : {98, 103, 348, 353, 598, 603})
+	for (int frame : {95, 110, 340, 360, 590, 615})
 		script.on("title", frame).call([&, frame] { pages[frame] = page(); });
-	script.on("title", 604).press(SDLK_LCTRL);
+	script.on("title", 616).press(SDLK_LCTRL);
 	ASSERT_TRUE(script.run([] { titleScreen(false); })) << script.failure();
-	const std::map<int, std::string> expected = {{98, "1"}, {103, "2"}, {348, "2"}, {353, "3"}, {598, "3"}, {603, "1"}};
+	const std::map<int, std::string> expected = {{95, "1"}, {110, "2"}, {340, "2"}, {360, "3"}, {590, "3"}, {615, "1"}};
 	EXPECT_EQ(pages, expected);
 }
