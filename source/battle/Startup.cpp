@@ -1,6 +1,7 @@
 #include "battle/Startup.h"
 
 #include "battle/Environment.h"
+#include "battle/Hud.h"
 #include "battle/HeldControls.h"
 #include "battle/Junk.h"
 #include "frontend/MenuFlow.h"
@@ -174,6 +175,7 @@ void shutDown()
 		images.done(f.path, 0);
 	images.done(arrowPath, 0);
 	freeJunk();
+	resetHudCaches();
 }
 
 void EnableUnicode(bool on)
