@@ -1,6 +1,7 @@
 #include "battle/Startup.h"
 
 #include "battle/Environment.h"
+#include "battle/Hud.h"
 #include "battle/HeldControls.h"
 #include "battle/HumanPlayer.h"
 #include "battle/Junk.h"
@@ -179,6 +180,7 @@ void shutDown()
 		images.done(f.path, 0);
 	images.done(arrowPath, 0);
 	freeJunk();
+	resetHudCaches();
 }
 
 void EnableUnicode(bool on)
