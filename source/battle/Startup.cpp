@@ -3,6 +3,7 @@
 #include "battle/Environment.h"
 #include "battle/HeldControls.h"
 #include "battle/Junk.h"
+#include "frontend/BattleSetup.h"
 #include "frontend/MenuFlow.h"
 #include "media/audio/AXMixer.h"
 #include "media/draw/DrawHelpers.h"
@@ -174,6 +175,7 @@ void shutDown()
 		images.done(f.path, 0);
 	images.done(arrowPath, 0);
 	freeJunk();
+	freeTeamData();
 }
 
 void EnableUnicode(bool on)
