@@ -425,12 +425,16 @@ TEST_F(BattleSetUp, TenBattlesInARowLeaveTheHeapFlat)
 	addPlayer(0);
 	writeMap(ship(1) + ship(2) + ship(3));
 	duringBattle = [&] { env.powerups->add(new RecordingPowerup("free")); };
-	size_t after[10];
-	for (int i = 0; i < 10; ++i) {
+	// The first battles fill the allocator's caches and the lasting buffers;
+	// after them the heap in use moves by a few hundred bytes either way.
+	// One picture or list left behind per battle adds several kilobytes.
+	size_t warm = 0;
+	for (int i = 0; i < 15; ++i) {
 		events.clear();
 		play();
-		after[i] = mallinfo2().uordblks;
+		if (i == 4)
+			warm = mallinfo2().uordblks;
 	}
-	for (int i = 0; i < 10; ++i) printf("%zu\n", after[i]);
-	EXPECT_EQ(after[9], after[1]) << "grew by " << long(after[9] - after[1]) << " bytes over eight battles";
+	const long grown = long(mallinfo2().uordblks) - long(warm);
+	EXPECT_LT(grown, 1024) << "over ten battles";
 }
