@@ -5,6 +5,7 @@
 #include "battle/HeldControls.h"
 #include "battle/HumanPlayer.h"
 #include "battle/Junk.h"
+#include "frontend/BattleSetup.h"
 #include "frontend/MenuFlow.h"
 #include "media/audio/AXMixer.h"
 #include "media/draw/DrawHelpers.h"
@@ -181,6 +182,7 @@ void shutDown()
 	images.done(arrowPath, 0);
 	freeJunk();
 	resetHudCaches();
+	freeTeamData();
 }
 
 void EnableUnicode(bool on)
