@@ -1,22 +1,12 @@
 // Ships and turrets drawn with the picture their special ability offers.
 #include "components/AppearanceSpecials.h"
 #include "media/core/Video.h"
+#include "support/ScreenProbe.h"
 #include "support/TestFont.h"
 
 #include "FighterFixture.h"
 
 namespace {
-
-struct Rgb {
-	Uint8 r, g, b;
-};
-
-Rgb at(int x, int y)
-{
-	Rgb c;
-	SDL_GetRGB(testPixel(screen, x, y), screen->format, &c.r, &c.g, &c.b);
-	return c;
-}
 
 using AppearanceDraw = FighterTest;
 
@@ -28,12 +18,12 @@ TEST_F(AppearanceDraw, TheHeldMassiveTintsShipsAndTurrets)
 		f->special->reset(f.get());
 		SDL_FillRect(screen, nullptr, 0);
 		f->draw(100, 100, env.views[0], true);
-		Rgb plain = at(97, 97);
+		Rgb plain = screenRgb(97, 97);
 		ASSERT_EQ(plain.r, 255) << kind << ": the red rim of the ship's own picture";
 
 		f->specialPress();
 		f->draw(100, 100, env.views[0], true);
-		Rgb tinted = at(97, 97);
+		Rgb tinted = screenRgb(97, 97);
 		EXPECT_LT(tinted.r, 60) << kind;
 		EXPECT_GT(tinted.g, 120) << kind << ": moved toward 0xaaaa";
 		SDL_Surface* drawn = f->getImage();
@@ -44,7 +34,7 @@ TEST_F(AppearanceDraw, TheHeldMassiveTintsShipsAndTurrets)
 
 		f->specialRelease();
 		f->draw(100, 100, env.views[0], true);
-		EXPECT_EQ(at(97, 97).r, 255) << kind << ": its own picture again";
+		EXPECT_EQ(screenRgb(97, 97).r, 255) << kind << ": its own picture again";
 	}
 }
 
@@ -61,18 +51,18 @@ TEST_F(AppearanceDraw, AColorSwapTintIsTurnedByTheHeadingAndAWreckKeepsItsOwn)
 	SDL_Surface* drawn = ship->getImage();
 	ASSERT_TRUE(drawn);
 	EXPECT_GT(drawn->w, 6) << "turned";
-	Rgb centre = at(100, 100);
+	Rgb centre = screenRgb(100, 100);
 	EXPECT_GT(centre.r, centre.g + 50) << "the grey inside tinted red";
 
 	// A wreck is drawn from its own picture, the tint selected or not.
 	ship->active = false;
 	SDL_FillRect(screen, nullptr, 0);
 	ship->draw(100, 100, env.views[0], true);
-	Rgb tintSelected = at(100, 100);
+	Rgb tintSelected = screenRgb(100, 100);
 	ship->special->reset(ship.get());
 	SDL_FillRect(screen, nullptr, 0);
 	ship->draw(100, 100, env.views[0], true);
-	Rgb plain = at(100, 100);
+	Rgb plain = screenRgb(100, 100);
 	EXPECT_EQ(tintSelected.r, plain.r);
 	EXPECT_EQ(tintSelected.g, plain.g);
 	EXPECT_LT(plain.r, centre.r);

@@ -115,12 +115,7 @@ TEST_F(MovesAndLooksRun, EveryKindPressedOnAScheduleAmongShipsShotsAndJunk)
 				ship->special->buttonUp(ship, carriers[(k + 1) % kinds]);
 			}
 		}
-		compPixys();
-		compWallsJunk();
-		compShips();
-		detectShipCollisions(env.pixies);
-		detectJunkCollisions(env.pixies);
-		compProjectiles();
+		stepWorldPasses();
 		for (int k = 0; k < kinds; ++k)
 			if (GhostTrail* trail = dynamic_cast<GhostTrail*>(carriers[k]->special)) {
 				int n = 0;

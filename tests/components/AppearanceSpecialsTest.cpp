@@ -10,66 +10,17 @@
 #include "media/text/Fonts.h"
 
 #include "PicturedFighter.h"
+#include "support/ScreenProbe.h"
 
 namespace {
 
 using AppearanceSpecials = PicturedWorld;
-
-struct Rgb {
-	Uint8 r, g, b;
-};
-
-Rgb colourAt(SDL_Surface* s, int x, int y)
-{
-	Rgb c;
-	SDL_GetRGB(testPixel(s, x, y), s->format, &c.r, &c.g, &c.b);
-	return c;
-}
-
-// Lit pixels of the screen within [x1, x2] x [y1, y2].
-int inkIn(int x1, int y1, int x2, int y2)
-{
-	int n = 0;
-	for (int y = y1; y <= y2; ++y)
-		for (int x = x1; x <= x2; ++x)
-			n += testPixel(screen, x, y) != 0;
-	return n;
-}
 
 // Steps frames until the special is ready again (at most 1000).
 void coolDown(Special& s, FightingObject* owner)
 {
 	for (int i = 0; i < 1000 && !s.ready(); ++i)
 		s.comp(owner);
-}
-
-TEST_F(AppearanceSpecials, KindsCarryTheirKeysAndTexts)
-{
-	struct Case {
-		const char* type;
-		std::set<std::string> keys;
-		const char* description;
-	} cases[] = {
-		{"Mirage", {"Number of Mirages"},
-			"The Mirage Special creates several random ghost ships around you to confuse your enemies."},
-		{"Illusion", {},
-			"The Illusion Special causes your ship to appear differently than it should in order to confuse your "
-			"enemies."},
-		{"ColorSwap", {}, "The ColorSwap Special changes your ship's color."},
-		{"Massive", {"Extra Mass"}, "The Massive Special grants a large amount of temporary mass to your ship."},
-	};
-	for (const Case& c : cases) {
-		std::unique_ptr<Special> s = special(c.type, 1, 2, 3);
-		ASSERT_TRUE(s) << c.type;
-		std::set<std::string> keys = c.keys;
-		keys.insert({"energyUsage", "restCharge"});
-		std::set<std::string> got;
-		for (const auto& entry : s->upgradables)
-			got.insert(entry.first);
-		EXPECT_EQ(got, keys) << c.type;
-		EXPECT_EQ(s->description, c.description);
-		EXPECT_EQ(s->getAppearance(), nullptr) << c.type;
-	}
 }
 
 TEST_F(AppearanceSpecials, MirageCountIsRoundedAtResetAndNeverNegative)
@@ -167,9 +118,9 @@ protected:
 	}
 	// Ink of the ghost picture, of the bars' column and of the name's area of
 	// the ghost drawn into the view at the screen offset left.
-	int pictureInk(int left) { return inkIn(left + 205, 195, left + 215, 205); }
-	int barInk(int left) { return inkIn(left + 240, 175, left + 250, 225); }
-	int nameInk(int left) { return inkIn(left + 180, 230, left + 240, 260); }
+	int pictureInk(int left) { return screenInk(left + 205, 195, left + 215, 205); }
+	int barInk(int left) { return screenInk(left + 240, 175, left + 250, 225); }
+	int nameInk(int left) { return screenInk(left + 180, 230, left + 240, 260); }
 
 	SDL_Surface* sheet = nullptr;
 	PicturedFighter* ship = nullptr;
@@ -186,13 +137,13 @@ TEST_F(MirageViews, BarsAndNameOnlyInTheOtherPlayersView)
 	EXPECT_GT(pictureInk(0), 0);
 	EXPECT_EQ(barInk(0), 0);
 	EXPECT_EQ(nameInk(0), 0);
-	EXPECT_EQ(inkIn(145, 195, 155, 205), 0) << "the ship itself is not the mirage's to draw";
+	EXPECT_EQ(screenInk(145, 195, 155, 205), 0) << "the ship itself is not the mirage's to draw";
 
 	mirage->draw(ship, 1);
 	EXPECT_GT(pictureInk(400), 0);
 	EXPECT_GT(barInk(400), 0);
 	EXPECT_GT(nameInk(400), 0);
-	Rgb hullPart = colourAt(screen, 645, 185), shieldPart = colourAt(screen, 645, 220);
+	Rgb hullPart = rgbAt(screen, 645, 185), shieldPart = rgbAt(screen, 645, 220);
 	EXPECT_GT(hullPart.r, hullPart.b);
 	EXPECT_GT(shieldPart.b, hullPart.b) << "the shield bar over the lower half";
 
@@ -200,7 +151,7 @@ TEST_F(MirageViews, BarsAndNameOnlyInTheOtherPlayersView)
 	SDL_FillRect(screen, nullptr, 0);
 	mirage->buttonDown(ship, nullptr);
 	mirage->draw(ship, 1);
-	EXPECT_EQ(inkIn(0, 0, 799, 479), 0);
+	EXPECT_EQ(screenInk(0, 0, 799, 479), 0);
 }
 
 TEST_F(MirageViews, WithoutAHullNoBarsAndNoBarOfAMaximumOfZero)
@@ -215,7 +166,7 @@ TEST_F(MirageViews, WithoutAHullNoBarsAndNoBarOfAMaximumOfZero)
 	ship->shields = 10;
 	mirage->draw(ship, 1);
 	EXPECT_GT(barInk(400), 0) << "the frame";
-	EXPECT_EQ(inkIn(641, 180, 649, 224), 0) << "with nothing inside";
+	EXPECT_EQ(screenInk(641, 180, 649, 224), 0) << "with nothing inside";
 }
 
 TEST_F(AppearanceSpecials, IllusionModesRunSpinHoldSwayAndSpinAgain)
@@ -276,8 +227,8 @@ TEST_F(AppearanceSpecials, ColorSwapCyclesTheThreeTintsAndTheShipsOwnPicture)
 	EXPECT_EQ(swap.currentImage, ship->picture);
 	for (SDL_Surface* copy : swap.tintedCopies)
 		ASSERT_NE(copy, nullptr);
-	Rgb red = colourAt(swap.tintedCopies[0], 3, 3), green = colourAt(swap.tintedCopies[1], 3, 3),
-		blue = colourAt(swap.tintedCopies[2], 3, 3);
+	Rgb red = rgbAt(swap.tintedCopies[0], 3, 3), green = rgbAt(swap.tintedCopies[1], 3, 3),
+		blue = rgbAt(swap.tintedCopies[2], 3, 3);
 	EXPECT_NEAR(red.r, (128 + 5 * 200) / 6, 1);
 	EXPECT_NEAR(red.g, 128 / 6, 1);
 	EXPECT_EQ(green.g, red.r);

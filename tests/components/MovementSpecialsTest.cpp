@@ -27,7 +27,8 @@ int ghostCount(const GhostTrail& trail)
 	return n;
 }
 
-TEST_F(MovementSpecials, KindsCarryTheirKeysAndTexts)
+// The movement kinds and the decoy and appearance kinds.
+TEST_F(MovementSpecials, TheTenKindsCarryTheirKeysAndTexts)
 {
 	struct Case {
 		const char* type;
@@ -42,6 +43,13 @@ TEST_F(MovementSpecials, KindsCarryTheirKeysAndTexts)
 			"The Ambush Special causes your ship to vanish and reappear behind your targetted enemy."},
 		{"Dash", {"Speed Boost"}, "The Dash Special instantly boosts your ship's velocity."},
 		{"Vorlash", {"Speed Boost"}, "The Vorlash Special sends your ship directly toward your enemy."},
+		{"Mirage", {"Number of Mirages"},
+			"The Mirage Special creates several random ghost ships around you to confuse your enemies."},
+		{"Illusion", {},
+			"The Illusion Special causes your ship to appear differently than it should in order to confuse your "
+			"enemies."},
+		{"ColorSwap", {}, "The ColorSwap Special changes your ship's color."},
+		{"Massive", {"Extra Mass"}, "The Massive Special grants a large amount of temporary mass to your ship."},
 	};
 	for (const Case& c : cases) {
 		std::unique_ptr<Special> s = special(c.type, 1, 2, 3);
@@ -54,6 +62,9 @@ TEST_F(MovementSpecials, KindsCarryTheirKeysAndTexts)
 		EXPECT_EQ(got, keys) << c.type;
 		EXPECT_EQ(s->description, c.description);
 		EXPECT_STREQ(s->statsText, "Cost: 100  Mass: 2.0Mg") << c.type;
+		EXPECT_EQ(s->getAppearance(), nullptr) << c.type << ": drawn as usual until used";
+		EXPECT_FALSE(s->active);
+		EXPECT_EQ(s->cooldown, 0);
 	}
 }
 
