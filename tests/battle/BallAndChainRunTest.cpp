@@ -210,12 +210,7 @@ TEST_F(BallAndChainRun, PressedOnAScheduleAmongJunkFightersAndTurrets)
 				++presses;
 			}
 		}
-		compPixys();
-		compWallsJunk();
-		compShips();
-		detectShipCollisions(env.pixies);
-		detectJunkCollisions(env.pixies);
-		compProjectiles();
+		stepWorld();
 		mostPixies = std::max(mostPixies, env.pixies->size());
 	}
 	EXPECT_GT(presses, 100);

@@ -6,7 +6,9 @@
 #include "battle/Junk.h"
 #include "battle/NearSearch.h"
 #include "battle/Pixy.h"
+#include "battle/ProjectilePass.h"
 #include "battle/Quadtree.h"
+#include "battle/Simulation.h"
 #include "battle/Wall.h"
 #include "media/draw/GraphicalEffect.h"
 #include "weapons/Projectile.h"
@@ -165,6 +167,16 @@ protected:
 		return j;
 	}
 	int spentCount() const { return env.spentJunk ? env.spentJunk->size() : 0; }
+	// The world passes of one frame, in the battle loop's order.
+	static void stepWorld()
+	{
+		compPixys();
+		compWallsJunk();
+		compShips();
+		detectShipCollisions(env.pixies);
+		detectJunkCollisions(env.pixies);
+		compProjectiles();
+	}
 
 	DummyScreen display;
 };
