@@ -138,6 +138,7 @@ protected:
 	{
 		env.fighters->free();
 		env.walls->free();
+		env.powerups->free();
 		env.projectiles->free();
 		freeJunk();
 		env.pixies->free();
