@@ -6,6 +6,7 @@
 #include "battle/Junk.h"
 #include "battle/NearSearch.h"
 #include "battle/Pixy.h"
+#include "battle/Powerup.h"
 #include "battle/ProjectilePass.h"
 #include "battle/Quadtree.h"
 #include "battle/Simulation.h"
