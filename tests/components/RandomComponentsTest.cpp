@@ -118,6 +118,16 @@ protected:
 		DummyScreenTest::TearDown();
 	}
 
+	// The shipped definition files, read from the source tree.
+	static void loadShipped(ComponentFactory& ships, ComponentFactory& drones)
+	{
+		ASSERT_EQ(chdir(BRANTORA_SOURCE_DIR), 0);
+		testing::internal::CaptureStdout();
+		ships.load("Components.brd");
+		drones.load("DroneComponents.brd");
+		testing::internal::GetCapturedStdout();
+	}
+
 	// Definitions named "<tier>.<index>", count of them in each tier given.
 	static void fill(const Builder& b, ComponentFactory& factory, const std::vector<std::pair<int, int>>& tiers)
 	{
@@ -227,12 +237,8 @@ TEST_F(RandomComponents, AKindlessTypeGivesNullAfterItsDraws)
 
 TEST_F(RandomComponents, EveryShippedPartIsBuiltAtEveryTier)
 {
-	ASSERT_EQ(chdir(BRANTORA_SOURCE_DIR), 0);
 	ComponentFactory ships, drones;
-	testing::internal::CaptureStdout();
-	ships.load("Components.brd");
-	drones.load("DroneComponents.brd");
-	testing::internal::GetCapturedStdout();
+	loadShipped(ships, drones);
 
 	for (const ComponentFactory* factory : {&ships, &drones}) {
 		for (int b = 0; b < 7; ++b) { // the six plain kinds and the radar
@@ -250,12 +256,8 @@ TEST_F(RandomComponents, EveryShippedPartIsBuiltAtEveryTier)
 
 TEST_F(RandomComponents, EveryShippedSpecialAndWeaponIsBuiltAtEveryTier)
 {
-	ASSERT_EQ(chdir(BRANTORA_SOURCE_DIR), 0);
 	ComponentFactory ships, drones;
-	testing::internal::CaptureStdout();
-	ships.load("Components.brd");
-	drones.load("DroneComponents.brd");
-	testing::internal::GetCapturedStdout();
+	loadShipped(ships, drones);
 	ComponentFactory::specialMaker = gameSpecialMaker;
 	ComponentFactory::weaponMaker = gameWeaponMaker;
 
