@@ -1,5 +1,7 @@
 #include "frontend/BattleSetup.h"
 
+#include "battle/BattleLoop.h"
+
 #include <algorithm>
 #include <set>
 
@@ -35,13 +37,6 @@ const int gridLeaf = 100;
 // Escape-pod pictures made when everyone fights everyone.
 const int freeForAllPods = 18;
 const char* const arrowPath = "pics/arrow.png";
-
-// Until the battle loop is in the game, a battle ends as soon as it starts.
-int noBattle(SDL_Surface* background, HumanPlayer**, int)
-{
-	SDL_FreeSurface(background);
-	return 0;
-}
 
 // How many per-team lists and team arrows the last set-up made.
 int listsMade = 0;
@@ -359,7 +354,7 @@ void restoreHumanShips(int count)
 
 } // namespace
 
-BattleLoopFunction battleLoop = noBattle;
+BattleLoopFunction battleLoop = game;
 
 bool startGame(HumanPlayer**& players, int count, int enemies)
 {

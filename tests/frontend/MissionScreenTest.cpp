@@ -99,6 +99,9 @@ Outcome playMission(const std::string& rules, const std::string& mapText, int st
 			writeFile("maps/fixture.brm", mapText);
 		EXPECT_EQ(runGameInProcess([&] {
 			bindGameButtons();
+			// As the single-player flow leaves the battle state.
+			env.gameMode = 2;
+			env.numPlayers = 1;
 			HumanPlayer* player = new HumanPlayer("Wren", 1);
 			player->currentCampaign = "Tale";
 			player->campaigns["Tale"].step = step;
@@ -116,6 +119,8 @@ Outcome playMission(const std::string& rules, const std::string& mapText, int st
 	const std::string printed = testing::internal::GetCapturedStdout();
 	EXPECT_TRUE(ran) << script.failure() << printed;
 	outcome.scenes = scenesIn(printed);
+	if (getenv("SHOW_PRINTED"))
+		std::fprintf(stderr, "%s", printed.c_str());
 	return outcome;
 }
 
