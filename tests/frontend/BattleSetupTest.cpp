@@ -22,10 +22,8 @@
 #include "media/draw/ImageTables.h"
 #include "media/input/GameButtons.h"
 #include "media/text/Fonts.h"
-#include "support/BattleStateFixture.h"
-#include "support/DummyScreen.h"
 #include "support/MenuScript.h"
-#include "support/TempDir.h"
+#include "support/ShipFixture.h"
 #include "support/TestFont.h"
 #include "support/TestParts.h"
 #include "support/TestPictures.h"
@@ -105,14 +103,11 @@ const char* const mapFile = "maps/test.brm";
 // tables of the generated picture tree, the test glyph sheet as the menu
 // font and tier-0 hulls for the map's fighters. The results screen is closed
 // with Return as soon as it shows.
-class BattleSetUp : public BattleStateTest {
+class BattleSetUp : public ShipTest {
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(display.ok()) << SDL_GetError();
-		BattleStateTest::SetUp();
-		ASSERT_TRUE(writeImageTableTree(dir.path()));
-		ASSERT_TRUE(initImages());
+		ShipTest::SetUp();
 		sheet = makeTestSheet();
 		ASSERT_TRUE(RS20Font.load(screen, sheet));
 		bindGameButtons();
@@ -135,10 +130,9 @@ protected:
 		env.shipFactory = ComponentFactory();
 		env.droneFactory = ComponentFactory();
 		humans.clear();
-		BattleStateTest::TearDown();
+		ShipTest::TearDown();
 		RS20Font = Typerra();
 		SDL_FreeSurface(sheet);
-		images.doneAll();
 	}
 
 	// A player with a ship of a 200-point hull in the slot.
@@ -184,8 +178,6 @@ protected:
 		return out;
 	}
 
-	DummyScreen display;
-	TempDir dir{true};
 	SDL_Surface* sheet = nullptr;
 	std::vector<std::unique_ptr<HumanPlayer>> humans;
 	BattleLoopFunction previousLoop = battleLoop;
