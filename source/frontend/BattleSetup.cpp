@@ -4,6 +4,7 @@
 #include <set>
 
 #include "battle/BGObject.h"
+#include "battle/BattleLoop.h"
 #include "battle/ComputerPlayer.h"
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
@@ -36,13 +37,6 @@ const int gridLeaf = 100;
 // Escape-pod pictures made when everyone fights everyone.
 const int freeForAllPods = 18;
 const char* const arrowPath = "pics/arrow.png";
-
-// Until the battle loop is in the game, a battle ends as soon as it starts.
-int noBattle(SDL_Surface* background, HumanPlayer**, int)
-{
-	SDL_FreeSurface(background);
-	return 0;
-}
 
 // How many per-team lists and team arrows the last set-up made.
 int listsMade = 0;
@@ -348,7 +342,7 @@ void restoreHumanShips(int count)
 
 } // namespace
 
-BattleLoopFunction battleLoop = noBattle;
+BattleLoopFunction battleLoop = game;
 
 bool startGame(HumanPlayer**& players, int count, int enemies)
 {
