@@ -1,7 +1,6 @@
 #include "frontend/BattleSetup.h"
 
 #include <algorithm>
-#include <set>
 
 #include "battle/BGObject.h"
 #include "battle/BattleLoop.h"
