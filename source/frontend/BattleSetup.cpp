@@ -3,15 +3,16 @@
 #include "battle/BattleLoop.h"
 
 #include <algorithm>
-#include <set>
 
 #include "battle/BGObject.h"
+#include "battle/BattleLoop.h"
 #include "battle/ComputerPlayer.h"
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
 #include "battle/HumanPlayer.h"
 #include "battle/LevelSetup.h"
 #include "battle/LoadingScreen.h"
+#include "battle/NearSearch.h"
 #include "battle/Objective.h"
 #include "battle/Powerup.h"
 #include "battle/Quadtree.h"
@@ -49,18 +50,6 @@ void renewList(List<T*>*& list)
 		list->free();
 	delete list;
 	list = new List<T*>();
-}
-
-template <class T, class F>
-void forEach(List<T*>* list, F action)
-{
-	if (!list)
-		return;
-	list->pushi();
-	list->reset();
-	while (list->ready())
-		action(list->iterate());
-	list->popi();
 }
 
 FightingObject* shipOf(HumanPlayer* player)
@@ -133,7 +122,7 @@ void forEachTeamMember(int count, F action)
 		if (env.playerShips[k])
 			action(env.playerShips[k]);
 	}
-	forEach(env.cpuFighters, action);
+	walkList(env.cpuFighters, action);
 }
 
 void makeTeamLists(int lists)
@@ -177,7 +166,7 @@ void assignTeams(int count)
 				joinTeam(env.playerShips[k], 2);
 			}
 		}
-		forEach(env.cpuFighters, [](FightingObject* f) {
+		walkList(env.cpuFighters, [](FightingObject* f) {
 			f->setTeam(1);
 			joinTeam(f, 1);
 		});
@@ -253,13 +242,13 @@ void buildGrid()
 {
 	env.grid = new Quadtree<FightingObject*>();
 	env.grid->init(env.width, env.height, gridLeaf, gridLeaf, true);
-	forEach(env.fighters, [](FightingObject* f) { env.grid->add(f, f->x, f->y); });
+	walkList(env.fighters, [](FightingObject* f) { env.grid->add(f, f->x, f->y); });
 }
 
 template <class F>
 void forEachSpecial(F action)
 {
-	forEach(env.fighters, [&](FightingObject* f) {
+	walkList(env.fighters, [&](FightingObject* f) {
 		if (Special* special = f->getSpecial())
 			action(special, f);
 	});
@@ -278,7 +267,7 @@ bool setUp(SDL_Surface*& background, HumanPlayer**& players, int count, int enem
 		takeOutHumanShips(count);
 		return false;
 	}
-	forEach(env.cpuFighters, [](FightingObject* f) { f->reset(); });
+	walkList(env.cpuFighters, [](FightingObject* f) { f->reset(); });
 	freeTeamData();
 	assignTeams(count);
 	makeTeamPictures();
@@ -303,7 +292,7 @@ void clearWorld()
 	renewList(env.powerups);
 	renewList(env.walls);
 	renewList(env.projectiles);
-	forEach(env.bgObjects, [](BGObject* b) {
+	walkList(env.bgObjects, [](BGObject* b) {
 		SDL_FreeSurface(b->surface);
 		b->surface = nullptr;
 	});
@@ -325,7 +314,7 @@ bool humanSideWon()
 // and the team lists keep only the human ships.
 void clearFighters()
 {
-	forEach(env.cpuFighters, [](FightingObject* f) {
+	walkList(env.cpuFighters, [](FightingObject* f) {
 		env.fighters->remove(f);
 		for (int t = 0; t < listsMade; ++t)
 			env.teamFighters[t].remove(f);
