@@ -18,6 +18,7 @@
 #include "components/ShieldGen.h"
 #include "components/Special.h"
 #include "components/Stealth.h"
+#include "weapons/WeaponTypes.h"
 #include "support/DummyScreen.h"
 #include "support/TestParts.h"
 
@@ -109,7 +110,7 @@ protected:
 	void TearDown() override
 	{
 		ComponentFactory::specialMaker = makeSpecial;
-		ComponentFactory::weaponMaker = nullptr;
+		ComponentFactory::weaponMaker = makeWeapon;
 		DummyScreenTest::TearDown();
 	}
 
