@@ -9,9 +9,7 @@
 #include "battle/ComputerPass.h"
 #include "battle/ComputerPlayer.h"
 #include "battle/Junk.h"
-#include "battle/ProjectilePass.h"
 #include "battle/Quadtree.h"
-#include "battle/Simulation.h"
 #include "components/Boosters.h"
 #include "components/Engine.h"
 #include "components/Radar.h"
@@ -21,6 +19,7 @@
 #include "weapons/WeaponTypes.h"
 
 #include "FighterFixture.h"
+#include "support/HeadlessFrame.h"
 #include "support/TestPictures.h"
 
 namespace {
@@ -144,17 +143,7 @@ protected:
 			for (int i = 0; i < 2; ++i)
 				for (int w = 0; w < 2; ++w)
 					recycle[i][w] = ships[i]->getWeapon(w + 1)->recycle;
-			env.dt = 0.02f;
-			env.clock += 20;
-			compComputers();
-			compPixys();
-			compWallsJunk();
-			compShips();
-			detectShipCollisions(env.pixies);
-			detectJunkCollisions(env.pixies);
-			compProjectiles();
-			env.effects->free();
-			env.animations->free();
+			headlessFrame(compComputers);
 			for (int i = 0; i < 2; ++i) {
 				if (out.attacking[i] < 0 && pilots[i]->attacking)
 					out.attacking[i] = frame;

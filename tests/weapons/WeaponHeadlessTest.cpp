@@ -13,9 +13,7 @@
 #include "battle/Environment.h"
 #include "battle/Geometry.h"
 #include "battle/Junk.h"
-#include "battle/ProjectilePass.h"
 #include "battle/Quadtree.h"
-#include "battle/Simulation.h"
 #include "battle/Wall.h"
 #include "components/Engine.h"
 #include "components/Hull.h"
@@ -29,6 +27,7 @@
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponTypes.h"
 
+#include "support/HeadlessFrame.h"
 #include "support/ShipFixture.h"
 #include "support/TestParts.h"
 #include "support/TestPictures.h"
@@ -127,20 +126,8 @@ protected:
 			f->fireRelease(1, t);
 	}
 
-	void stepWorld()
-	{
-		env.dt = 0.02f;
-		env.clock += 20;
-		radarEShips();
-		compPixys();
-		compWallsJunk();
-		compShips();
-		detectShipCollisions(env.pixies);
-		detectJunkCollisions(env.pixies);
-		compProjectiles();
-		env.effects->free();
-		env.animations->free();
-	}
+	// The radars pick the targets; nothing else of the computer side runs.
+	static void stepWorld() { headlessFrame(radarEShips); }
 };
 
 } // namespace
