@@ -6,7 +6,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "battle/ComputerPass.h"
 #include "battle/ComputerPlayer.h"
 #include "battle/Junk.h"
 #include "battle/Quadtree.h"
@@ -143,7 +142,7 @@ protected:
 			for (int i = 0; i < 2; ++i)
 				for (int w = 0; w < 2; ++w)
 					recycle[i][w] = ships[i]->getWeapon(w + 1)->recycle;
-			headlessFrame(compComputers);
+			headlessFrame();
 			for (int i = 0; i < 2; ++i) {
 				if (out.attacking[i] < 0 && pilots[i]->attacking)
 					out.attacking[i] = frame;

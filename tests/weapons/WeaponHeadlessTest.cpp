@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "battle/ComputerPass.h"
 #include "battle/Drone.h"
 #include "battle/Environment.h"
 #include "battle/Geometry.h"
@@ -126,8 +125,8 @@ protected:
 			f->fireRelease(1, t);
 	}
 
-	// The radars pick the targets; nothing else of the computer side runs.
-	static void stepWorld() { headlessFrame(radarEShips); }
+	// No pilots: the computer side steps only the radars, which pick the targets.
+	static void stepWorld() { headlessFrame(); }
 };
 
 } // namespace

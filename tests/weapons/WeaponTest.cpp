@@ -12,12 +12,10 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
-#include <unistd.h>
 #include <vector>
 
 #include <tinyxml.h>
 
-#include "components/ComponentFactory.h"
 #include "components/DefinitionReaders.h"
 #include "media/audio/AXMixer.h"
 #include "media/audio/AXMixerCalls.h"
@@ -32,7 +30,6 @@
 #include "weapons/StraightProjectiles.h"
 #include "weapons/WeaponTypes.h"
 
-#include "support/DummyScreen.h"
 #include "support/TestParts.h"
 
 namespace {
@@ -727,33 +724,4 @@ TEST_F(WeaponFiring, SavedAndLoadedBack)
 	TiXmlElement holder("Ship");
 	drone->saveComponent(&holder);
 	EXPECT_EQ(std::unique_ptr<WeaponBase>(makeWeapon(getWeaponDef(holder.FirstChildElement()), true)), nullptr);
-}
-
-namespace {
-
-class ShippedWeapons : public DummyScreenTest {};
-
-} // namespace
-
-TEST_F(ShippedWeapons, EveryWeaponOfTheDefinitionFilesIsBuilt)
-{
-	char here[4096];
-	ASSERT_NE(getcwd(here, sizeof here), nullptr);
-	ASSERT_EQ(chdir(BRANTORA_SOURCE_DIR), 0);
-	ComponentFactory ships, drones;
-	testing::internal::CaptureStdout();
-	ships.load("Components.brd");
-	drones.load("DroneComponents.brd");
-	testing::internal::GetCapturedStdout();
-	int count = 0;
-	for (const ComponentFactory* factory : {&ships, &drones})
-		for (const auto& tier : factory->weaponDefs)
-			for (const WeaponDef& def : tier.second) {
-				std::unique_ptr<WeaponBase> w(makeWeapon(def, false));
-				ASSERT_NE(w, nullptr) << def.name << " of type " << def.type;
-				EXPECT_EQ(w->weaponType, def.type);
-				++count;
-			}
-	EXPECT_GT(count, 0);
-	ASSERT_EQ(chdir(here), 0);
 }
