@@ -75,8 +75,7 @@ protected:
 			ASSERT_NE(weaponOf(parts, type), nullptr) << type;
 		env.fighters = new List<FightingObject*>();
 		env.junk = new List<Junk*>();
-		env.grid = new Quadtree<FightingObject*>();
-		env.grid->init(env.width, env.height, 100, 100, true);
+		freshGrid();
 	}
 	void TearDown() override
 	{
@@ -85,6 +84,14 @@ protected:
 		env.grid = nullptr;
 		FighterTest::TearDown();
 	}
+	// An empty collision grid over the world.
+	void freshGrid()
+	{
+		delete env.grid;
+		env.grid = new Quadtree<FightingObject*>();
+		env.grid->init(env.width, env.height, 100, 100, true);
+	}
+	// Frees the duel's objects and empties the grid of the freed ships.
 	void clear()
 	{
 		env.projectiles->free();
@@ -95,6 +102,7 @@ protected:
 		env.effects->free();
 		env.animations->free();
 		env.pixies->free();
+		freshGrid();
 	}
 
 	ComponentFactory parts;
