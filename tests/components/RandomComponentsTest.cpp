@@ -19,6 +19,7 @@
 #include "components/ShieldGen.h"
 #include "components/Special.h"
 #include "components/Stealth.h"
+#include "weapons/WeaponTypes.h"
 #include "support/DummyScreen.h"
 #include "support/TestParts.h"
 
@@ -114,7 +115,7 @@ protected:
 	void TearDown() override
 	{
 		ComponentFactory::specialMaker = makeSpecial;
-		ComponentFactory::weaponMaker = nullptr;
+		ComponentFactory::weaponMaker = makeWeapon;
 		DummyScreenTest::TearDown();
 	}
 
