@@ -3,12 +3,15 @@
 #include "battle/ComputerPass.h"
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
+#include "battle/HeldControls.h"
+#include "battle/Hud.h"
 #include "battle/HumanPlayer.h"
 #include "battle/Objective.h"
 #include "battle/Pixy.h"
 #include "battle/PowerupPass.h"
 #include "battle/ProjectilePass.h"
 #include "battle/Simulation.h"
+#include "battle/Views.h"
 #include "frontend/Popup.h"
 #include "media/audio/GameSound.h"
 #include "media/core/FTimer.h"
@@ -43,13 +46,6 @@ const double closingMs = 3000;
 const double darkeningMs = 1000;
 // A redraw is never put off for longer than this, however late the frames.
 const double longestWithoutRedraw = 250;
-
-// The scene, the held controls and the banner's glyph motion come from the
-// views, the human players and the HUD; until those are in the game the
-// battle runs without them.
-void (*sceneDrawer)(SDL_Surface* background, SDL_Surface* logo) = nullptr;
-void (*heldControls)(HumanPlayer** players, int numPlayers) = nullptr;
-Typerra::PosCallback bannerMotion = nullptr;
 
 // Deletes the list with everything still in it and puts an empty one in
 // its place.
@@ -124,18 +120,12 @@ void drawBanner(double left)
 {
 	const int x = env.screenW / 2;
 	const int y = env.screenH / 2 - 200;
-	GS45Font.drawPos(x, y, bannerMotion, "Clear");
-	GS45Font.drawPos(x, y + GS45Font.textHeight(""), bannerMotion, "%.1f", left / 1000);
+	GS45Font.drawPos(x, y, Typerra_wavyCenter, "Clear");
+	GS45Font.drawPos(x, y + GS45Font.textHeight(""), Typerra_wavyCenter, "%.1f", left / 1000);
 	if (left < darkeningMs) {
 		const Uint8 alpha = Uint8(unsigned((1 - left / darkeningMs) * 255) % 256);
 		QLO_RectFilledBlend(screen, 0, 0, Sint16(screen->w - 1), Sint16(screen->h - 1), 0, alpha);
 	}
-}
-
-void runHeldControls(HumanPlayer** players, int numPlayers)
-{
-	if (heldControls)
-		heldControls(players, numPlayers);
 }
 
 // The passes that take no players.
@@ -158,7 +148,7 @@ void junkCollisions()
 } // namespace
 
 const BattlePass battlePasses[] = {
-	{"heldControls", runHeldControls},
+	{"playerRepeatControls", playerRepeatControls},
 	{"compComputers", plain<compComputers>},
 	{"compPixys", plain<compPixys>},
 	{"compWallsJunk", plain<compWallsJunk>},
@@ -295,8 +285,7 @@ void BattleLoop::simulate()
 
 void BattleLoop::drawScene()
 {
-	if (sceneDrawer)
-		sceneDrawer(background, logo);
+	::drawScene(background, logo);
 }
 
 int game(SDL_Surface* background, HumanPlayer** players, int numPlayers)

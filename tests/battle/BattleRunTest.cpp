@@ -70,6 +70,18 @@ protected:
 		return Spot{box.x0 + b.x + b.w / 2, box.y0 + b.y + b.h / 2};
 	}
 
+	// The duel's whole battle under the script; -1 when it did not run.
+	static int playScripted(MenuScript& script, unsigned seed, int drones)
+	{
+		int result = -1;
+		EXPECT_TRUE(script.run([&] {
+			BattleHarness battle(seed);
+			ASSERT_TRUE(battle.build(duel(drones)));
+			result = battle.playGame();
+		})) << script.failure();
+		return result;
+	}
+
 	std::unique_ptr<GameCopy> copy;
 };
 
@@ -219,13 +231,7 @@ TEST_F(BattleRun, PausePopupMutesUnmutesAndResumesWithoutLosingTime)
 	script.on("battle", 9).press(SDLK_LCTRL);
 	script.on("popup", 1);
 	click(2, false);
-	int result = -1;
-	EXPECT_TRUE(script.run([&] {
-		BattleHarness battle(6);
-		ASSERT_TRUE(battle.build(duel(1)));
-		result = battle.playGame();
-	})) << script.failure();
-	EXPECT_EQ(result, 0);
+	EXPECT_EQ(playScripted(script, 6, 1), 0);
 	// Nine popup frames of 20 ms went by; the battle clock skipped them and
 	// the time objectives go on from where they stood.
 	EXPECT_LE(frameAfterPause, 40u);
@@ -240,13 +246,7 @@ TEST_F(BattleRun, QuitDuringTheBannerReturnsTheDecision)
 	script.on("popup", 1);
 	const Spot quit = pauseButton(2, false);
 	script.click(quit.x, quit.y);
-	int result = -1;
-	EXPECT_TRUE(script.run([&] {
-		BattleHarness battle(7);
-		ASSERT_TRUE(battle.build(duel(0)));
-		result = battle.playGame();
-	})) << script.failure();
-	EXPECT_EQ(result, 1);
+	EXPECT_EQ(playScripted(script, 7, 0), 1);
 }
 
 // A fighter in a human player's hands that counts the shots asked of it.
