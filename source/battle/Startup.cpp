@@ -1,9 +1,11 @@
 #include "battle/Startup.h"
 
 #include "battle/Environment.h"
+#include "battle/Hud.h"
 #include "battle/HeldControls.h"
 #include "battle/HumanPlayer.h"
 #include "battle/Junk.h"
+#include "frontend/BattleSetup.h"
 #include "frontend/MenuFlow.h"
 #include "media/audio/AXMixer.h"
 #include "media/draw/DrawHelpers.h"
@@ -179,6 +181,8 @@ void shutDown()
 		images.done(f.path, 0);
 	images.done(arrowPath, 0);
 	freeJunk();
+	resetHudCaches();
+	freeTeamData();
 }
 
 void EnableUnicode(bool on)
