@@ -114,19 +114,6 @@ protected:
 		setSoundListener(nullptr);
 		OpenMixer::TearDown();
 	}
-
-	// The panning the sound at (x, y) was given, or "not played".
-	std::string panningOf(AX::SoundID sound, float x, float y)
-	{
-		mixer.stop();
-		takeLog();
-		playBattleSound(sound, x, y);
-		std::string result = "not played";
-		for (const MixerRecord& r : takeLog())
-			if (r.kind == MixerRecord::Panning)
-				result = std::to_string(r.a) + "/" + std::to_string(r.b);
-		return result;
-	}
 };
 
 TEST_F(ListenerAtTheMixer, TheShipOfPlayerOnePlacesTheSound)

@@ -13,6 +13,7 @@
 
 #include "media/audio/AXMixer.h"
 #include "media/audio/AXMixerCalls.h"
+#include "media/audio/GameSound.h"
 
 // Small sound files made on the spot: 16-bit signed PCM WAV, and MP3 from it
 // through lame.
@@ -167,6 +168,20 @@ protected:
 		std::vector<MixerRecord> log;
 		log.swap(mixerLog());
 		return log;
+	}
+
+	// The panning that a battle sound at (x, y) was given, as "left/right",
+	// or "not played".
+	std::string panningOf(AX::SoundID sound, float x, float y)
+	{
+		mixer.stop();
+		takeLog();
+		playBattleSound(sound, x, y);
+		std::string result = "not played";
+		for (const MixerRecord& r : takeLog())
+			if (r.kind == MixerRecord::Panning)
+				result = std::to_string(r.a) + "/" + std::to_string(r.b);
+		return result;
 	}
 };
 

@@ -37,18 +37,7 @@ protected:
 		OpenMixer::TearDown();
 	}
 
-	// The panning that a battle sound at (x, y) was given, or "not played".
-	std::string panningOf(float x, float y)
-	{
-		mixer.stop();
-		takeLog();
-		playBattleSound(sound, x, y);
-		std::string result = "not played";
-		for (const MixerRecord& r : takeLog())
-			if (r.kind == R::Panning)
-				result = std::to_string(r.a) + "/" + std::to_string(r.b);
-		return result;
-	}
+	std::string panningOf(float x, float y) { return OpenMixer::panningOf(sound, x, y); }
 
 	AX::SoundID sound;
 };

@@ -1,0 +1,12 @@
+#ifndef BRANTORA_FRONTEND_OPTIONSSCREEN_H
+#define BRANTORA_FRONTEND_OPTIONSSCREEN_H
+
+// The options screen: one check box, "Fade all Escape Pods", bound to the
+// battle state's flag. It runs until the escape button or Return; a quit
+// event ends the program.
+void localOptions();
+
+// Stores the value when there is a target.
+void setbool_callback(bool* target, bool value);
+
+#endif
