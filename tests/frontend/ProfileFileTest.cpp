@@ -27,19 +27,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string readFile(const std::string& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::stringstream text;
-	text << in.rdbuf();
-	return text.str();
-}
 
 // Every plain kind with distinct statistics, and a special ability.
 void equipPlainParts(FightingObject* ship)
@@ -451,7 +442,7 @@ TEST_F(ProfileFile, WriterOrdersCampaignsAndMissionsByteWiseAndMassWithG)
 	Ship* ship = new Ship(100, p.get(), "Bo");
 	p->object = ship;
 	ASSERT_TRUE(saveProfile(p.get()));
-	const std::string text = readFile(profilePath("Bo"));
+	const std::string text = fileText(profilePath("Bo"));
 	EXPECT_EQ(text.substr(0, 23), "<?xml version=\"1.0\" ?>\n");
 	EXPECT_LT(text.find("name=\"A\""), text.find("name=\"B\""));
 	EXPECT_LT(text.find("m10"), text.find("m2"));
@@ -464,7 +455,7 @@ TEST_F(ProfileFile, WriterOrdersCampaignsAndMissionsByteWiseAndMassWithG)
 	for (const auto& m : masses) {
 		ship->mass = m.mass;
 		ASSERT_TRUE(saveProfile(p.get()));
-		EXPECT_NE(readFile(profilePath("Bo")).find(m.written), std::string::npos) << m.written;
+		EXPECT_NE(fileText(profilePath("Bo")).find(m.written), std::string::npos) << m.written;
 	}
 }
 
@@ -472,10 +463,10 @@ TEST_F(ProfileFile, SaveLoadSaveIsByteIdentical)
 {
 	std::unique_ptr<HumanPlayer> p = samplePlayer();
 	ASSERT_TRUE(saveProfile(p.get()));
-	const std::string first = readFile(profilePath("Ann"));
+	const std::string first = fileText(profilePath("Ann"));
 	ASSERT_EQ(load(), "");
 	ASSERT_TRUE(saveProfile(loaded.get()));
-	EXPECT_EQ(readFile(profilePath("Ann")), first);
+	EXPECT_EQ(fileText(profilePath("Ann")), first);
 }
 
 TEST_F(ProfileFile, ALoadedProfileSavesUnderItsPlayerName)
@@ -507,7 +498,7 @@ TEST_F(ProfileFile, AFailedWriteReturnsFalseAndKeepsTheOldFile)
 {
 	std::unique_ptr<HumanPlayer> p = samplePlayer();
 	ASSERT_TRUE(saveProfile(p.get()));
-	const std::string before = readFile(profilePath("Ann"));
+	const std::string before = fileText(profilePath("Ann"));
 	ASSERT_GT(before.size(), 600u);
 	p->credits = 1;
 
@@ -523,7 +514,7 @@ TEST_F(ProfileFile, AFailedWriteReturnsFalseAndKeepsTheOldFile)
 	std::signal(SIGXFSZ, oldHandler);
 
 	EXPECT_FALSE(saved_ok);
-	EXPECT_EQ(readFile(profilePath("Ann")), before);
+	EXPECT_EQ(fileText(profilePath("Ann")), before);
 	EXPECT_EQ(ioList("profiles", false, true), (std::list<std::string>{"Ann.brt"})) << "no temporary file is left";
 
 	// The folder is made when missing.
