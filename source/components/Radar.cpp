@@ -7,6 +7,87 @@
 #include "components/QuickToggle.h"
 #include "media/text/TextUtils.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "battle/DistressPoint.h"
+#include "battle/HudTexts.h"
+#include "battle/Junk.h"
+#include "battle/TeamColors.h"
+#include "battle/Wall.h"
+#include "components/Reactor.h"
+#include "media/core/Helpers.h"
+#include "media/core/Video.h"
+#include "media/draw/Quillo.h"
+#include "media/text/Fonts.h"
+#include "weapons/Projectile.h"
+#include "weapons/WeaponBase.h"
+
+namespace {
+
+const Uint32 ownMark = 0x00FFFF;
+const Uint32 inactiveGrey = 0x444444;
+const Uint32 obstacleGrey = 0x555555;
+const Uint32 ownShot = 0x00FF00;
+const Uint32 otherShot = 0xFF0000;
+const Uint32 weapon1Aim = 0xBB5432;
+const Uint32 weapon2Aim = 0x5432BB;
+const Uint32 boxColour = 0xBB00BB;
+
+// The target box's texts, by radar.
+enum BoxSlot { NameText, Weapon1Text, Weapon2Text, DistanceText };
+
+
+// A cross of two 5-pixel arms and a circle of radius 5 around the view's
+// middle, in the direction the weapon points.
+void drawAimMark(const SDL_Rect& view, float heading, float direction, Uint32 colour)
+{
+	float m = std::min(view.w, view.h) / 2.5f;
+	int x = int(view.x + view.w / 2.0 + m * std::cos((heading + direction) / 57.29578));
+	int y = int(view.y + view.h / 2.0 + m * std::sin((heading + direction) / 57.29578));
+	QLO_LineH(screen, Sint16(x - 5), Sint16(y), Sint16(x + 5), colour);
+	QLO_LineV(screen, Sint16(x), Sint16(y - 5), Sint16(y + 5), colour);
+	QLO_Circle(screen, Sint16(x), Sint16(y), 5, colour);
+}
+
+void drawProjectileMark(Sint16 x, Sint16 y, const Projectile* p, Uint32 colour)
+{
+	if (p->isMissile) {
+		QLO_Line(screen, x - 2, y - 2, x + 2, y + 2, colour);
+		QLO_Line(screen, x - 2, y + 2, x + 2, y - 2, colour);
+	} else if (p->isMine) {
+		const int dx[8] = {-2, -1, 0, 1, 2, 1, 0, -1}, dy[8] = {0, -1, -2, -1, 0, 1, 2, 1};
+		for (int k = 0; k < 8; ++k)
+			QLO_Pixel(screen, Sint16(x + dx[k]), Sint16(y + dy[k]), colour);
+	} else {
+		QLO_Pixel(screen, x, y, colour);
+	}
+}
+
+// Centred text of the target box; the box's texts are kept rendered.
+void drawBoxText(const void* radar, int slot, Typerra& font, int x, int y, const std::string& text)
+{
+	hudTexts().draw(radar, slot, font, x, y, HudTexts::Centre, text);
+}
+
+} // namespace
+
+// The radar display of one view: its centre and the scale from the world
+// around the owner to the disc.
+struct Radar::Display {
+	int cx, cy, radius;
+	float scale;
+	const CObject* owner;
+
+	void at(int px, int py, Sint16& x, Sint16& y) const
+	{
+		x = Sint16(cx + int((px - owner->x) * scale));
+		y = Sint16(cy + int((py - owner->y) * scale));
+	}
+};
+
 Radar::Radar(const RadarDef& def)
 	: Component(def), range(def.range), energyUsage(def.energyUsage), scanRate(def.scanRate),
 	  projectiles(def.projectiles), missiles(def.missiles), mines(def.mines), obstacles(def.obstacles),
@@ -29,9 +110,10 @@ float Radar::rangeSq() const
 	return float(r * r);
 }
 
-float Radar::wrappedDistSq(const CObject* owner, float x, float y)
+void Radar::wrapNear(const CObject* owner, float x, float y, int& px, int& py)
 {
-	int px = int(x), py = int(y);
+	px = int(x);
+	py = int(y);
 	if (px < owner->x - env.halfWidth)
 		px += env.width;
 	else if (px > owner->x + env.halfWidth)
@@ -40,6 +122,12 @@ float Radar::wrappedDistSq(const CObject* owner, float x, float y)
 		py += env.height;
 	else if (py > owner->y + env.halfHeight)
 		py -= env.height;
+}
+
+float Radar::wrappedDistSq(const CObject* owner, float x, float y)
+{
+	int px, py;
+	wrapNear(owner, x, y, px, py);
 	float dx = owner->x - px, dy = owner->y - py;
 	return dx * dx + dy * dy;
 }
@@ -101,4 +189,204 @@ void Radar::saveComponent(TiXmlElement* parent)
 	element->SetAttribute("crossNum", getCrossNum(crossFn));
 	linkWithStats(parent, element,
 		{{"range", &range}, {"energyUsage", &energyUsage}, {"scanRate", &scanRate}, {"precision", &precision}});
+}
+
+void Radar::compr(FightingObject* owner, int, int, SDL_Rect view)
+{
+	const int size = std::max(view.w, view.h) / 3;
+	Display display;
+	display.radius = size / 2;
+	display.cx = view.x + size / 2 + 3;
+	display.cy = view.y + size / 2 + 3;
+	display.owner = owner;
+	float r = float(range.get());
+	if (r > env.halfWidth && r > env.halfHeight)
+		r = float(std::max(env.halfWidth, env.halfHeight));
+	const bool hasRange = range.get() > 0;
+	display.scale = hasRange ? display.radius / r : 0;
+
+	QLO_CircleBlend(screen, Sint16(display.cx), Sint16(display.cy), float(display.radius),
+		SDL_MapRGB(RGB_getFormat(), 255, 255, 255), 85);
+	int halfW = std::min(int((view.w / 2) * display.scale), 16000);
+	int halfH = std::min(int((view.h / 2) * display.scale), 16000);
+	if (!hasRange)
+		halfW = halfH = display.radius;
+	QLO_RectBlend(screen, Sint16(display.cx - halfW), Sint16(display.cy - halfH), Sint16(display.cx + halfW),
+		Sint16(display.cy + halfH), SDL_MapRGB(RGB_getFormat(), 0, 255, 0), 170);
+	if (!enabled) {
+		currentTarget = nullptr;
+		return;
+	}
+	drawAimMarks(owner, view);
+	if (hasRange) {
+		drawFighterMarks(owner, display);
+		drawObstacleMarks(display);
+	}
+	if (!env.fighters || env.fighters->size() == 0)
+		currentTarget = nullptr;
+	if (env.dt > 0) {
+		scanTimer -= env.dt;
+		if (scanTimer <= 0 && env.fighters)
+			targetDistSq = scan(owner);
+	}
+	if (hasRange)
+		drawProjectileMarks(owner, display);
+	owner->addEnergy(-energyUsage.get() * env.dt);
+}
+
+void Radar::drawAimMarks(FightingObject* owner, const SDL_Rect& view)
+{
+	WeaponBase* w1 = owner->getWeapon(1);
+	WeaponBase* w2 = owner->getWeapon(2);
+	float heading = owner->getDirection();
+	if (w1)
+		drawAimMark(view, heading, w1->direction, weapon1Aim);
+	if (w2 && !(w1 && w1->direction == 0 && w2->direction == 0))
+		drawAimMark(view, heading, w2->direction, weapon2Aim);
+}
+
+void Radar::drawFighterMarks(FightingObject* owner, const Display& display)
+{
+	if (!env.fighters)
+		return;
+	const float reach = rangeSq();
+	const int team = owner->getTeam();
+	List<FightingObject*>& fighters = *env.fighters;
+	fighters.pushi();
+	fighters.reset();
+	while (fighters.ready()) {
+		FightingObject* f = fighters.iterate();
+		if (f->getHP() <= -1000)
+			continue;
+		if (f == owner) {
+			QLO_CircleFilled(screen, Sint16(display.cx), Sint16(display.cy), 2, ownMark);
+			continue;
+		}
+		Reactor* reactor = f->getReactor();
+		if (f->isStealthyToRadar() || wrappedDistSq(owner, f->x, f->y) > reach || !reactor || !reactor->on)
+			continue;
+		int px, py;
+		wrapNear(owner, f->x, f->y, px, py);
+		Sint16 x, y;
+		display.at(px, py, x, y);
+		const bool active = f->isActive();
+		const Uint32 colour = active ? teamColor(f->getTeam()) : inactiveGrey;
+		if (team != 0 && f->getTeam() == team) {
+			QLO_TrigonFilled(screen, x - 3, y + 3, x + 3, y + 3, x, y - 3, colour);
+			continue;
+		}
+		if (f == currentTarget)
+			QLO_Circle(screen, x, y, 4, colour);
+		QLO_CircleFilled(screen, x, y, active ? 2.0f : 1.0f, colour);
+	}
+	fighters.popi();
+}
+
+void Radar::drawObstacleMarks(const Display& display)
+{
+	const float reach = rangeSq();
+	const CObject* owner = display.owner;
+	int px, py;
+	Sint16 x, y;
+	if (env.walls) {
+		env.walls->pushi();
+		env.walls->reset();
+		while (env.walls->ready()) {
+			Wall* w = env.walls->iterate();
+			if (wrappedDistSq(owner, w->x, w->y) > reach)
+				continue;
+			wrapNear(owner, w->x, w->y, px, py);
+			display.at(px, py, x, y);
+			QLO_RectFilled(screen, x, y, Sint16(x + int(w->dstRect.w * display.scale)),
+				Sint16(y + int(w->dstRect.h * display.scale)), obstacleGrey);
+		}
+		env.walls->popi();
+	}
+	if (env.junk) {
+		const Uint32 highlight =
+			env.blink ? SDL_MapRGB(RGB_getFormat(), 255, 255, 255) : SDL_MapRGB(RGB_getFormat(), 0, 0, 255);
+		env.junk->pushi();
+		env.junk->reset();
+		while (env.junk->ready()) {
+			Junk* j = env.junk->iterate();
+			if (wrappedDistSq(owner, j->x, j->y) > reach)
+				continue;
+			wrapNear(owner, j->x, j->y, px, py);
+			display.at(px, py, x, y);
+			QLO_CircleFilled(
+				screen, x, y, float(int(j->radius * display.scale)), j->radarHighlight ? highlight : obstacleGrey);
+		}
+		env.junk->popi();
+	}
+	if (env.distressPoints) {
+		int pulse = std::max(0, int(3 * std::sin(env.clock / 100)));
+		env.distressPoints->reset();
+		while (env.distressPoints->ready()) {
+			DistressPoint* d = env.distressPoints->iterate();
+			if (wrappedDistSq(owner, float(d->x), float(d->y)) > reach)
+				continue;
+			wrapNear(owner, float(d->x), float(d->y), px, py);
+			display.at(px, py, x, y);
+			QLO_Circle(screen, x, y, float(pulse), d->color);
+		}
+	}
+}
+
+void Radar::drawProjectileMarks(FightingObject* owner, const Display& display)
+{
+	if (!env.projectiles)
+		return;
+	const float reach = rangeSq();
+	env.projectiles->reset();
+	while (env.projectiles->ready()) {
+		Projectile* p = env.projectiles->iterate();
+		const bool shown = p->isMissile ? missiles : (p->isMine ? mines : projectiles);
+		if (!p->showOnRadar || !shown || wrappedDistSq(owner, p->x, p->y) > reach)
+			continue;
+		int px, py;
+		wrapNear(owner, p->x, p->y, px, py);
+		Sint16 x, y;
+		display.at(px, py, x, y);
+		drawProjectileMark(x, y, p, p->owner == owner ? ownShot : otherShot);
+	}
+}
+
+void Radar::drawTargetInfo(SDL_Rect view)
+{
+	if (infoFlags == 0)
+		return;
+	const int x1 = view.x + view.w - 100, y1 = view.y, x2 = view.x + view.w, y2 = view.y + 100;
+	QLO_RectFilledBlend(screen, Sint16(x1), Sint16(y1), Sint16(x2), Sint16(y2), boxColour, 64);
+	FightingObject* t = currentTarget;
+	if (!t)
+		return;
+	const int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+	int line = view.y + 5;
+	SDL_Surface* pictures[2] = {
+		hasFlag(infoFlags, 1) ? t->getImage() : nullptr, hasFlag(infoFlags, 2) ? t->getBaseImage() : nullptr};
+	for (SDL_Surface* pic : pictures) {
+		if (!pic)
+			continue;
+		DrawIMG(pic, cx - pic->w / 2, cy - pic->h / 2);
+		line = cy + pic->h / 2 + 5;
+	}
+	if (hasFlag(infoFlags, 4)) {
+		drawBoxText(this, NameText, RB14Font, cx, line, t->getName());
+		line += 25;
+	}
+	if (hasFlag(infoFlags, 16)) {
+		for (int k = 1; k <= 2; ++k) {
+			WeaponBase* w = t->getWeapon(k);
+			if (!w)
+				continue;
+			drawBoxText(
+				this, k == 1 ? Weapon1Text : Weapon2Text, BC14Font, cx, line, (k == 1 ? "W1: " : "W2: ") + w->name);
+			line += 20;
+		}
+	}
+	char distance[64];
+	std::snprintf(distance, sizeof distance, "Dist: %.0f", qsqrt(targetDistSq));
+	for (unsigned bit : {32u, 64u})
+		if (hasFlag(infoFlags, bit))
+			drawBoxText(this, DistanceText, BC14Font, cx, line, distance);
 }

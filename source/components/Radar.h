@@ -52,6 +52,14 @@ public:
 
 	// Switches the radar on or off, with the quick-toggle lock.
 	void keyDown(FightingObject* owner);
+	// One drawn frame of a human pilot's radar: the display in the view's
+	// top-left corner (the two ints play no part), the aim marks, the scan
+	// when it is due and the energy it uses. Switched off it shows only the
+	// display's rim and view outline and has no target; with the world
+	// frozen (no frame time) it neither scans nor spends.
+	void compr(FightingObject* owner, int, int, SDL_Rect view);
+	// The target box in the view's top-right corner: what infoFlags asks for.
+	void drawTargetInfo(SDL_Rect view);
 
 protected:
 	// Makes the nearest candidate strictly within range the target (null
@@ -63,6 +71,17 @@ protected:
 	static float wrappedDistSq(const CObject* owner, float x, float y);
 	// range², without overflow.
 	float rangeSq() const;
+	// The point truncated to whole pixels and moved to its wrap-around image
+	// nearest the owner.
+	static void wrapNear(const CObject* owner, float x, float y, int& px, int& py);
+
+private:
+	struct Display;
+	// The parts of the display, in drawing order.
+	void drawAimMarks(FightingObject* owner, const SDL_Rect& view);
+	void drawFighterMarks(FightingObject* owner, const Display& display);
+	void drawObstacleMarks(const Display& display);
+	void drawProjectileMarks(FightingObject* owner, const Display& display);
 };
 
 #endif

@@ -1,0 +1,44 @@
+#ifndef BRANTORA_BATTLE_HUD_H
+#define BRANTORA_BATTLE_HUD_H
+
+#include <SDL.h>
+
+#include "media/text/Typerra.h"
+
+class FightingObject;
+
+// The head-up display of every view: distress circles, the radar display
+// (the human ships' radar step), arrows to fighters beyond the view, the
+// objective markers, the hull, shield and energy bars, the stealth gauge,
+// the status lamps and the speed.
+void drawIndicators(int numViews, FightingObject** focus, SDL_Rect* views);
+// Each player's radar target box in a corner of the player's view.
+void drawTargetInfo(int numViews, SDL_Rect* views);
+// Each player's radar cross-hair on the radar's target, led by the radar's
+// precision against the target's motion.
+void drawRadarTargets(int numViews, SDL_Rect* views);
+// Every player's message queue in the lower left of the player's view: the
+// oldest line counts down and goes, the next one then starts its time.
+void drawPlayerMessages();
+// The battle's global messages centred below the top of the screen, each
+// going when its own time is up.
+void drawGlobalMessages();
+
+// Glyph callbacks: the text centred on the pen's start x; the same with
+// every glyph bobbing up and down by up to 20 px in a wave over the text.
+void Typerra_spreadingCenter(int& x, int& y, Typerra::AnimData& data);
+void Typerra_wavyCenter(int& x, int& y, Typerra::AnimData& data);
+
+// The arrow picture of a team: NULL outside the arrows that the battle's
+// set-up made (one in game mode 0, else topTeam + 2).
+SDL_Surface* getTeamArrow(int team);
+
+// Empties the HUD's kept pictures (turned arrows and rendered texts); at
+// each battle start and at shutdown.
+void resetHudCaches();
+// Keeps the HUD's pictures between frames (the default) or makes every one
+// afresh as it is drawn.
+void setHudCaching(bool on);
+bool hudCaching();
+
+#endif
