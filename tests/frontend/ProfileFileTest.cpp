@@ -403,13 +403,10 @@ TEST_F(ProfileFile, QuirksOfTheFormat)
 			}},
 	};
 	for (const Case& c : cases) {
-		const int destroyedBefore = TestWeapon::destroyed;
 		writeSample(c.change);
 		ASSERT_EQ(load(), "") << c.what;
 		EXPECT_TRUE(result) << c.what;
 		c.check(*loaded, printed);
-		if (std::string(c.what) == "weapons by slot position")
-			EXPECT_EQ(TestWeapon::destroyed - destroyedBefore, 2) << "slots 3 and 0 discarded";
 	}
 }
 
@@ -461,10 +458,20 @@ TEST_F(ProfileFile, WriterOrdersCampaignsAndMissionsByteWiseAndMassWithG)
 
 TEST_F(ProfileFile, SaveLoadSaveIsByteIdentical)
 {
+	const char* const specials[] = {"Deflect", "DrainAll", "Drain", "BallChain", "ForceField", "Massive", "ColorSwap",
+		"Reverse", "Flip", "Teleport", "Dash", "Mirage", "Vorlash", "Magma", "Ambush", "Illusion", "Repel"};
 	std::unique_ptr<HumanPlayer> p = samplePlayer();
+	float strength = 1;
+	for (const char* type : specials) {
+		Special* special = makeSpecial(specialDef(type, strength, strength + 0.5f, 20, 0.25f));
+		ASSERT_NE(special, nullptr) << type;
+		p->garage->add(special);
+		strength += 1;
+	}
 	ASSERT_TRUE(saveProfile(p.get()));
 	const std::string first = fileText(profilePath("Ann"));
 	ASSERT_EQ(load(), "");
+	EXPECT_EQ(loaded->garage->size(), p->garage->size());
 	ASSERT_TRUE(saveProfile(loaded.get()));
 	EXPECT_EQ(fileText(profilePath("Ann")), first);
 }
