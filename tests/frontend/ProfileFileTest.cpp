@@ -17,6 +17,7 @@
 #include "media/core/FileUtils.h"
 #include "support/ShipFixture.h"
 #include "support/TestParts.h"
+#include "weapons/WeaponTypes.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -68,18 +69,6 @@ TiXmlElement* weaponElement(const std::string& type, int slot)
 // and changed through the document.
 class ProfileFile : public ShipTest {
 protected:
-	void SetUp() override
-	{
-		ShipTest::SetUp();
-		savedWeaponMaker = ComponentFactory::weaponMaker;
-		ComponentFactory::weaponMaker = [](const WeaponDef& def, bool) -> WeaponBase* { return new TestWeapon(def); };
-	}
-	void TearDown() override
-	{
-		ComponentFactory::weaponMaker = savedWeaponMaker;
-		ShipTest::TearDown();
-	}
-
 	// A pilot with a record, two campaigns, bindings, a garage and a ship.
 	std::unique_ptr<HumanPlayer> samplePlayer(const std::string& name = "Ann")
 	{
@@ -147,7 +136,6 @@ protected:
 	std::unique_ptr<HumanPlayer> loaded;
 	bool result = false;
 	std::string printed;
-	WeaponBase* (*savedWeaponMaker)(const WeaponDef&, bool) = nullptr;
 };
 
 } // namespace
@@ -387,8 +375,14 @@ TEST_F(ProfileFile, QuirksOfTheFormat)
 				TiXmlElement lower(*at(r, {"Player", "Ship", "Hull"}));
 				lower.SetValue("hull");
 				garage->InsertEndChild(lower);
+				TiXmlElement* droneGun = weaponElement("DroneShellCannon", 1);
+				garage->LinkEndChild(droneGun);
+				garage->LinkEndChild(weaponElement("ShellCannon", 1));
 			},
-			[](HumanPlayer& p, const std::string&) { EXPECT_EQ(p.garage->size(), 2); }},
+			[](HumanPlayer& p, const std::string&) {
+				ASSERT_EQ(p.garage->size(), 3);
+				EXPECT_EQ(p.garage->find(2, false)->name, "Gun 1");
+			}},
 		{"weapons by slot position",
 			[this](TiXmlElement* r) {
 				TiXmlElement* ship = at(r, {"Player", "Ship"});
@@ -468,6 +462,22 @@ TEST_F(ProfileFile, SaveLoadSaveIsByteIdentical)
 		p->garage->add(special);
 		strength += 1;
 	}
+	const char* const weapons[] = {"ShellCannon", "SlugCannon", "SpreadCannon", "GatlingCannon", "Chaingun",
+		"ProjectorCannon", "WaveCannon", "PulseCannon", "PulseLauncher", "RippleCannon", "ArgonLaser", "PulseLaser",
+		"BlueRocket", "HomingMissile", "RebelMissile", "RipperCannon", "RemoteBombPack", "AssaultCannon",
+		"SniperCannon", "ChargeLauncher", "SwarmMissile", "BeeMissile", "RicochetCannon", "HomingPlasma"};
+	int slot = 0;
+	for (const char* type : weapons) {
+		WeaponDef def = weaponDef(slot++ % 3, 15, 2, 3);
+		def.type = type;
+		WeaponBase* weapon = makeWeapon(def, true);
+		ASSERT_NE(weapon, nullptr) << type;
+		p->garage->add(weapon);
+	}
+	WeaponDef mounted = weaponDef(1, 0, 2, 3);
+	mounted.type = "PulseLaser";
+	p->object->setWeapon(1, makeWeapon(mounted, true));
+	ASSERT_NE(p->object->getWeapon(1), nullptr);
 	ASSERT_TRUE(saveProfile(p.get()));
 	const std::string first = fileText(profilePath("Ann"));
 	ASSERT_EQ(load(), "");
