@@ -239,9 +239,7 @@ TEST_F(Chooser, ANewProfileIsWrittenWithTheCardsValuesAndTierZeroParts)
 	const std::vector<std::string> plain = {"Boosters", "Engine", "Hull", "Radar", "Stealth", "Reactor", "ShieldGen"};
 	ASSERT_GE(kinds.size(), plain.size());
 	EXPECT_EQ(std::vector<std::string>(kinds.begin(), kinds.begin() + 7), plain);
-	// A weapon kind not built yet leaves its slot empty.
-	if (ComponentFactory::weaponMaker)
-		EXPECT_EQ(slots, (std::vector<std::string>{"1", "2"}));
+	EXPECT_EQ(slots, (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(Chooser, AShortOrDefaultNameIsReplacedByARandomOneFirst)
