@@ -13,7 +13,6 @@
 #include "battle/LevelSetup.h"
 #include "battle/Ship.h"
 #include "components/Boosters.h"
-#include "components/ComponentFactory.h"
 #include "components/DefinitionReaders.h"
 #include "components/Engine.h"
 #include "components/Hull.h"
@@ -27,6 +26,7 @@
 #include "media/core/XmlFile.h"
 #include "media/draw/ImageHolder.h"
 #include "weapons/WeaponBase.h"
+#include "weapons/WeaponTypes.h"
 
 namespace {
 
@@ -371,9 +371,7 @@ Special* loadSpecial(TiXmlElement* element)
 
 WeaponBase* loadWeapon(TiXmlElement* element)
 {
-	const WeaponDef def = getWeaponDef(element);
-	// The weapon kinds' builder, refusing what a profile may not hold.
-	return ComponentFactory::weaponMaker ? ComponentFactory::weaponMaker(def, true) : nullptr;
+	return makeWeapon(getWeaponDef(element), true);
 }
 
 void loadWeaponSlot(FightingObject* fighter, WeaponBase* weapon)

@@ -35,39 +35,27 @@
 #include <list>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string readFile(const std::string& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::stringstream text;
-	text << in.rdbuf();
-	return text.str();
-}
-
-// Writes a profile of a pilot with the name, credits and a plain ship.
+// Writes the profile file of that name for a pilot with the name, credits
+// and a plain ship.
 void writeProfile(const std::string& file, const std::string& pilot, int credits)
 {
-	HumanPlayer player(pilot, 0);
+	HumanPlayer player(file, 0);
 	player.credits = credits;
 	player.wins = 3;
 	player.object = new Ship(100, &player, pilot);
-	ASSERT_TRUE(ioWriteReplacing(profilePath(file), [&](FILE* f) {
-		TiXmlDocument doc;
-		TiXmlElement* root = new TiXmlElement("BRT_Profile_Save");
-		doc.LinkEndChild(root);
-		TiXmlElement* version = new TiXmlElement("Version");
-		version->SetAttribute("value", "0.3.0");
-		root->LinkEndChild(version);
-		player.savePlayer(root);
-		TiXmlPrinter printer;
-		doc.Accept(&printer);
-		return std::fputs(printer.CStr(), f) >= 0;
-	}));
+	ASSERT_TRUE(saveProfile(&player));
+	if (pilot == file)
+		return;
+	// The Player element's name comes first.
+	std::string text = fileText(profilePath(file));
+	const std::string saved = "name=\"" + file + "\"";
+	text.replace(text.find(saved), saved.size(), "name=\"" + pilot + "\"");
+	std::ofstream(profilePath(file)) << text;
 }
 
 // The centre of button i of the popup showing the message over the labels.
@@ -137,6 +125,14 @@ protected:
 			script.press(SDLK_BACKSPACE, 8);
 	}
 
+	// Types the name on the new card and accepts it.
+	void createNamed(const std::string& name)
+	{
+		clearName();
+		script.after(1).type(name);
+		script.after(1).click(acceptX, acceptY);
+	}
+
 	void run(const std::function<void()>& prepare = nullptr)
 	{
 		testing::internal::CaptureStdout();
@@ -154,7 +150,7 @@ protected:
 				delete env.players[0];
 				env.players[0] = nullptr;
 				for (const std::string& entry : ioList("profiles", false, true))
-					files[entry] = readFile("profiles/" + entry);
+					files[entry] = fileText("profiles/" + entry);
 			}),
 				0);
 		});
@@ -243,9 +239,7 @@ TEST_F(Chooser, ANewProfileIsWrittenWithTheCardsValuesAndTierZeroParts)
 	const std::vector<std::string> plain = {"Boosters", "Engine", "Hull", "Radar", "Stealth", "Reactor", "ShieldGen"};
 	ASSERT_GE(kinds.size(), plain.size());
 	EXPECT_EQ(std::vector<std::string>(kinds.begin(), kinds.begin() + 7), plain);
-	// A weapon kind not built yet leaves its slot empty.
-	if (ComponentFactory::weaponMaker)
-		EXPECT_EQ(slots, (std::vector<std::string>{"1", "2"}));
+	EXPECT_EQ(slots, (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(Chooser, AShortOrDefaultNameIsReplacedByARandomOneFirst)
@@ -376,9 +370,7 @@ TEST_F(Chooser, EscapeEndsTheEditingOnly)
 TEST_F(Chooser, ANameWhoseFileExistsIsRefused)
 {
 	// "Zed.brt" does not read, so it has no card; writing would destroy it.
-	clearName();
-	script.after(1).type("Zed");
-	script.after(1).click(acceptX, acceptY);
+	createNamed("Zed");
 	script.on("popup", 1).press(SDLK_RETURN, 13);
 	quitAtTheEnd();
 	run([] { std::ofstream("profiles/Zed.brt") << "keep me"; });
@@ -424,9 +416,7 @@ TEST_F(Chooser, AProfileThatNoLongerReadsIsDroppedAtAccept)
 
 TEST_F(Chooser, ANewProfileThatCannotBeWrittenIsReportedAndNotUsed)
 {
-	clearName();
-	script.after(1).type("Zed");
-	script.after(1).click(acceptX, acceptY);
+	createNamed("Zed");
 	script.on("popup", 1).press(SDLK_RETURN, 13);
 	quitAtTheEnd();
 	// A file where the folder should be: nothing can be written there.

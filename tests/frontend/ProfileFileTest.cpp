@@ -17,6 +17,7 @@
 #include "media/core/FileUtils.h"
 #include "support/ShipFixture.h"
 #include "support/TestParts.h"
+#include "weapons/WeaponTypes.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -27,19 +28,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string readFile(const std::string& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::stringstream text;
-	text << in.rdbuf();
-	return text.str();
-}
 
 // Every plain kind with distinct statistics, and a special ability.
 void equipPlainParts(FightingObject* ship)
@@ -77,18 +69,6 @@ TiXmlElement* weaponElement(const std::string& type, int slot)
 // and changed through the document.
 class ProfileFile : public ShipTest {
 protected:
-	void SetUp() override
-	{
-		ShipTest::SetUp();
-		savedWeaponMaker = ComponentFactory::weaponMaker;
-		ComponentFactory::weaponMaker = [](const WeaponDef& def, bool) -> WeaponBase* { return new TestWeapon(def); };
-	}
-	void TearDown() override
-	{
-		ComponentFactory::weaponMaker = savedWeaponMaker;
-		ShipTest::TearDown();
-	}
-
 	// A pilot with a record, two campaigns, bindings, a garage and a ship.
 	std::unique_ptr<HumanPlayer> samplePlayer(const std::string& name = "Ann")
 	{
@@ -156,7 +136,6 @@ protected:
 	std::unique_ptr<HumanPlayer> loaded;
 	bool result = false;
 	std::string printed;
-	WeaponBase* (*savedWeaponMaker)(const WeaponDef&, bool) = nullptr;
 };
 
 } // namespace
@@ -396,8 +375,14 @@ TEST_F(ProfileFile, QuirksOfTheFormat)
 				TiXmlElement lower(*at(r, {"Player", "Ship", "Hull"}));
 				lower.SetValue("hull");
 				garage->InsertEndChild(lower);
+				TiXmlElement* droneGun = weaponElement("DroneShellCannon", 1);
+				garage->LinkEndChild(droneGun);
+				garage->LinkEndChild(weaponElement("ShellCannon", 1));
 			},
-			[](HumanPlayer& p, const std::string&) { EXPECT_EQ(p.garage->size(), 2); }},
+			[](HumanPlayer& p, const std::string&) {
+				ASSERT_EQ(p.garage->size(), 3);
+				EXPECT_EQ(p.garage->find(2, false)->name, "Gun 1");
+			}},
 		{"weapons by slot position",
 			[this](TiXmlElement* r) {
 				TiXmlElement* ship = at(r, {"Player", "Ship"});
@@ -412,13 +397,10 @@ TEST_F(ProfileFile, QuirksOfTheFormat)
 			}},
 	};
 	for (const Case& c : cases) {
-		const int destroyedBefore = TestWeapon::destroyed;
 		writeSample(c.change);
 		ASSERT_EQ(load(), "") << c.what;
 		EXPECT_TRUE(result) << c.what;
 		c.check(*loaded, printed);
-		if (std::string(c.what) == "weapons by slot position")
-			EXPECT_EQ(TestWeapon::destroyed - destroyedBefore, 2) << "slots 3 and 0 discarded";
 	}
 }
 
@@ -451,7 +433,7 @@ TEST_F(ProfileFile, WriterOrdersCampaignsAndMissionsByteWiseAndMassWithG)
 	Ship* ship = new Ship(100, p.get(), "Bo");
 	p->object = ship;
 	ASSERT_TRUE(saveProfile(p.get()));
-	const std::string text = readFile(profilePath("Bo"));
+	const std::string text = fileText(profilePath("Bo"));
 	EXPECT_EQ(text.substr(0, 23), "<?xml version=\"1.0\" ?>\n");
 	EXPECT_LT(text.find("name=\"A\""), text.find("name=\"B\""));
 	EXPECT_LT(text.find("m10"), text.find("m2"));
@@ -464,18 +446,44 @@ TEST_F(ProfileFile, WriterOrdersCampaignsAndMissionsByteWiseAndMassWithG)
 	for (const auto& m : masses) {
 		ship->mass = m.mass;
 		ASSERT_TRUE(saveProfile(p.get()));
-		EXPECT_NE(readFile(profilePath("Bo")).find(m.written), std::string::npos) << m.written;
+		EXPECT_NE(fileText(profilePath("Bo")).find(m.written), std::string::npos) << m.written;
 	}
 }
 
 TEST_F(ProfileFile, SaveLoadSaveIsByteIdentical)
 {
+	const char* const specials[] = {"Deflect", "DrainAll", "Drain", "BallChain", "ForceField", "Massive", "ColorSwap",
+		"Reverse", "Flip", "Teleport", "Dash", "Mirage", "Vorlash", "Magma", "Ambush", "Illusion", "Repel"};
 	std::unique_ptr<HumanPlayer> p = samplePlayer();
+	float strength = 1;
+	for (const char* type : specials) {
+		Special* special = makeSpecial(specialDef(type, strength, strength + 0.5f, 20, 0.25f));
+		ASSERT_NE(special, nullptr) << type;
+		p->garage->add(special);
+		strength += 1;
+	}
+	const char* const weapons[] = {"ShellCannon", "SlugCannon", "SpreadCannon", "GatlingCannon", "Chaingun",
+		"ProjectorCannon", "WaveCannon", "PulseCannon", "PulseLauncher", "RippleCannon", "ArgonLaser", "PulseLaser",
+		"BlueRocket", "HomingMissile", "RebelMissile", "RipperCannon", "RemoteBombPack", "AssaultCannon",
+		"SniperCannon", "ChargeLauncher", "SwarmMissile", "BeeMissile", "RicochetCannon", "HomingPlasma"};
+	int slot = 0;
+	for (const char* type : weapons) {
+		WeaponDef def = weaponDef(slot++ % 3, 15, 2, 3);
+		def.type = type;
+		WeaponBase* weapon = makeWeapon(def, true);
+		ASSERT_NE(weapon, nullptr) << type;
+		p->garage->add(weapon);
+	}
+	WeaponDef mounted = weaponDef(1, 0, 2, 3);
+	mounted.type = "PulseLaser";
+	p->object->setWeapon(1, makeWeapon(mounted, true));
+	ASSERT_NE(p->object->getWeapon(1), nullptr);
 	ASSERT_TRUE(saveProfile(p.get()));
-	const std::string first = readFile(profilePath("Ann"));
+	const std::string first = fileText(profilePath("Ann"));
 	ASSERT_EQ(load(), "");
+	EXPECT_EQ(loaded->garage->size(), p->garage->size());
 	ASSERT_TRUE(saveProfile(loaded.get()));
-	EXPECT_EQ(readFile(profilePath("Ann")), first);
+	EXPECT_EQ(fileText(profilePath("Ann")), first);
 }
 
 TEST_F(ProfileFile, ALoadedProfileSavesUnderItsPlayerName)
@@ -507,7 +515,7 @@ TEST_F(ProfileFile, AFailedWriteReturnsFalseAndKeepsTheOldFile)
 {
 	std::unique_ptr<HumanPlayer> p = samplePlayer();
 	ASSERT_TRUE(saveProfile(p.get()));
-	const std::string before = readFile(profilePath("Ann"));
+	const std::string before = fileText(profilePath("Ann"));
 	ASSERT_GT(before.size(), 600u);
 	p->credits = 1;
 
@@ -523,7 +531,7 @@ TEST_F(ProfileFile, AFailedWriteReturnsFalseAndKeepsTheOldFile)
 	std::signal(SIGXFSZ, oldHandler);
 
 	EXPECT_FALSE(saved_ok);
-	EXPECT_EQ(readFile(profilePath("Ann")), before);
+	EXPECT_EQ(fileText(profilePath("Ann")), before);
 	EXPECT_EQ(ioList("profiles", false, true), (std::list<std::string>{"Ann.brt"})) << "no temporary file is left";
 
 	// The folder is made when missing.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 TempDir::TempDir(bool enter)
@@ -38,4 +39,10 @@ std::string TempDir::write(const std::string& name, const std::string& text) con
 	std::ofstream out(path, std::ios::binary);
 	out << text;
 	return path;
+}
+
+std::string fileText(const std::string& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

@@ -24,4 +24,7 @@ private:
 	std::string previous;
 };
 
+// The bytes of a file; empty when it cannot be read.
+std::string fileText(const std::string& path);
+
 #endif
