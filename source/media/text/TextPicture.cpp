@@ -76,6 +76,17 @@ bool TextPicture::set(Typerra& f, const std::string& text)
 		f.setDest(oldDest);
 		blend.copyTo(picture);
 	}
+	// In the screen's own layout the blit takes SDL's quick paths.
+	if (SDL_GetVideoSurface()) {
+		SDL_Surface* fast = pf->Amask ? SDL_DisplayFormatAlpha(picture) : SDL_DisplayFormat(picture);
+		if (fast) {
+			SDL_FreeSurface(picture);
+			picture = fast;
+			// Run-length coded: the clear pixels cost nothing to blit.
+			if (picture->format->Amask)
+				SDL_SetAlpha(picture, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
+		}
+	}
 	return true;
 }
 
