@@ -1,14 +1,16 @@
 #include "battle/BattleListener.h"
 
 #include "battle/Environment.h"
+#include "battle/FightingObject.h"
+#include "battle/HumanPlayer.h"
 
 SoundListener battleSoundListener()
 {
 	SoundListener l;
-	// No human player can hold a ship yet, so there is nobody to hear.
-	l.present = false;
-	l.x = 0;
-	l.y = 0;
+	const FightingObject* ship = env.players && env.players[0] ? env.players[0]->object : nullptr;
+	l.present = ship != nullptr;
+	l.x = ship ? ship->x : 0;
+	l.y = ship ? ship->y : 0;
 	l.width = env.width;
 	l.height = env.height;
 	return l;

@@ -4,6 +4,7 @@
 #include "battle/Message.h"
 #include "components/Component.h"
 #include "media/core/Video.h"
+#include "media/input/TNJoystickCalls.h"
 
 #include <tinyxml.h>
 
@@ -74,13 +75,13 @@ HumanPlayer::HumanPlayer(const std::string& playerName, int)
 HumanPlayer::~HumanPlayer()
 {
 	delete object;
-	while (Component* part = garage->find(0, true))
-		delete part;
-	delete garage;
 	messages->reset();
 	while (messages->ready())
 		delete messages->iterate();
 	delete messages;
+	while (Component* part = garage->find(0, true))
+		delete part;
+	delete garage;
 }
 
 int HumanPlayer::keyControl(const SDL_KeyboardEvent& key) const
@@ -90,9 +91,10 @@ int HumanPlayer::keyControl(const SDL_KeyboardEvent& key) const
 
 int HumanPlayer::joystickControl(const SDL_Event& event) const
 {
+	const int device = TN::joystickCalls().index(joystick);
 	switch (event.type) {
 	case SDL_JOYAXISMOTION:
-		if (event.jaxis.which != SDL_JoystickIndex(joystick))
+		if (event.jaxis.which != device)
 			return NoControl;
 		if (event.jaxis.axis == joyAxisX)
 			return axisControl(event.jaxis.value, Left, Right);
@@ -101,7 +103,7 @@ int HumanPlayer::joystickControl(const SDL_Event& event) const
 		return NoControl;
 	case SDL_JOYBUTTONDOWN:
 	case SDL_JOYBUTTONUP:
-		if (event.jbutton.which != SDL_JoystickIndex(joystick))
+		if (event.jbutton.which != device)
 			return NoControl;
 		return findControl(*this, buttonRows, int(event.jbutton.button), event.type == SDL_JOYBUTTONDOWN);
 	default: return NoControl;

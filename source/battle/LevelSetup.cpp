@@ -26,6 +26,7 @@
 #include "battle/Wall.h"
 #include "components/ComponentFactory.h"
 #include "frontend/Mission.h"
+#include "frontend/ProfileFile.h"
 #include "frontend/RandomNames.h"
 #include "media/core/Helpers.h"
 #include "media/core/Video.h"
@@ -142,16 +143,6 @@ void equip(ArmedFighter* f, const ComponentFactory& factory, int tier, int hullT
 		case SlotWeapon2: f->weapon2 = factory.randomWeapon(tier); break;
 		}
 	}
-}
-
-// Reads a ship record of the profile format into the fighter; throws
-// std::runtime_error for a missing attribute.
-void loadShipRecord(TiXmlElement* record, FightingObject* fighter)
-{
-	// The profile reader's loadFightingObject(record, fighter) is not in the
-	// game yet: an embedded fighter keeps the parts it was made with.
-	(void)record;
-	(void)fighter;
 }
 
 // The map's contents read so far, held apart from the battle state until
@@ -404,7 +395,7 @@ bool stageFighter(MapLoad& load, TiXmlElement* element)
 		equip(fighter, env.*(kind->factory), load.mission.*(kind->tier), hullTier, kind->slots);
 	} else {
 		try {
-			loadShipRecord(record, fighter);
+			loadFightingObject(record, fighter);
 		} catch (const std::exception& e) {
 			return load.fail(e.what());
 		}

@@ -36,6 +36,13 @@ void fileWallsAndJunk()
 	junk.file(env.junk);
 }
 
+void withdrawJunk(Junk* piece)
+{
+	if (env.junk)
+		env.junk->remove(piece);
+	junk.drop(piece);
+}
+
 float refileFighters()
 {
 	float largest = 0;

@@ -27,6 +27,11 @@ ObstacleGrid<Junk>& junkGrid();
 // Files env.walls and env.junk afresh, as a pass that looks for them starts.
 void fileWallsAndJunk();
 
+// Takes a piece out of env.junk and off the junk grid at once, also in the
+// middle of a pass over them: nothing the pass has still to do reaches it,
+// so its owner may delete it right away.
+void withdrawJunk(Junk* piece);
+
 // Files every fighter in play where it is now on env.grid, so that the grid
 // sees whatever moved it since the fighter pass; the largest radius among
 // them.
@@ -69,6 +74,8 @@ void visitFound(CObject& obj, std::vector<QEntry<T>>& found, Find find, unsigned
 	for (size_t i = 0; i < found.size(); ++i) {
 		float x = obj.x, y = obj.y, radius = obj.radius;
 		QEntry<T> e = found[i];
+		if (!e.obj)
+			continue;
 		visit(e.obj);
 		if (obj.x != x || obj.y != y || obj.radius != radius) {
 			find(e.order + 1, found);

@@ -79,13 +79,21 @@ public:
 		tree.move(piece, x, y);
 	}
 
-	// Takes a piece that left its list out of the grid.
+	// Takes a piece that left its list out of the grid, and out of what a
+	// running visit of `found` has still to reach (its entry becomes null).
 	void drop(T* piece)
 	{
 		tree.remove(piece);
 		spent.erase(std::remove_if(spent.begin(), spent.end(), [piece](const QEntry<T*>& e) { return e.obj == piece; }),
 			spent.end());
+		for (QEntry<T*>& e : found)
+			if (e.obj == piece)
+				e.obj = nullptr;
 	}
+
+	// Whether the piece is filed: false once it left, so a pass may ask it
+	// of a piece that was deleted while it visited it.
+	bool holds(const T* piece) const { return tree.positions.count(const_cast<T*>(piece)) != 0; }
 
 	// The piece's place in its list when it was filed; -1 when not filed.
 	long orderOf(T* piece) { return tree.orderOf(piece); }

@@ -40,7 +40,8 @@ void offerJunk(Projectile* p)
 			return;
 		float x = j->x, y = j->y;
 		p->hitObj(j);
-		if (j->x != x || j->y != y)
+		// A blast may have taken a ball and chain's ball out with its ship.
+		if (junkGrid().holds(j) && (j->x != x || j->y != y))
 			junkGrid().refresh(j);
 	});
 }

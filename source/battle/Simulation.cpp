@@ -54,7 +54,11 @@ void hitWalls(CObject* obj)
 void touchPiece(Junk* piece, CObject* obj)
 {
 	float x = piece->x, y = piece->y;
-	if (piece->checkCollision(obj)) {
+	bool spent = piece->checkCollision(obj);
+	// A strike that disables a ship takes its ball and chain's ball out.
+	if (!junkGrid().holds(piece))
+		return;
+	if (spent) {
 		junkGrid().drop(piece);
 		spendJunk(piece);
 	} else if (piece->x != x || piece->y != y) {

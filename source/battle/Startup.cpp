@@ -3,7 +3,9 @@
 #include "battle/Environment.h"
 #include "battle/Hud.h"
 #include "battle/HeldControls.h"
+#include "battle/HumanPlayer.h"
 #include "battle/Junk.h"
+#include "frontend/BattleSetup.h"
 #include "frontend/MenuFlow.h"
 #include "media/audio/AXMixer.h"
 #include "media/draw/DrawHelpers.h"
@@ -33,6 +35,7 @@ namespace {
 
 const int screenW = 800;
 const int screenH = 480;
+const int playerSlots = 4;
 // How long each splash and the logo wait for a key (ms), and the stick
 // deflection that counts as input.
 const unsigned splashWait = 3000;
@@ -126,10 +129,13 @@ bool loadComponentDefinitions()
 	return true;
 }
 
-// The player slots are filled by the profile chooser of the menu flow, which
-// does not create players yet: only the array is left to free.
+// The players the profile chooser put in the slots, then the slots.
 void deletePlayers()
 {
+	if (!env.players)
+		return;
+	for (int i = 0; i < playerSlots; ++i)
+		delete env.players[i];
 	delete[] env.players;
 	env.players = nullptr;
 }
@@ -176,6 +182,7 @@ void shutDown()
 	images.done(arrowPath, 0);
 	freeJunk();
 	resetHudCaches();
+	freeTeamData();
 }
 
 void EnableUnicode(bool on)

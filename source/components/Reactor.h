@@ -4,6 +4,8 @@
 #include "components/Component.h"
 #include "components/ReactorDef.h"
 
+class HumanPlayer;
+
 // The part that stores the energy boosters, weapons, specials and the radar
 // spend, and makes more of it every frame.
 class Reactor : public Component {
@@ -34,6 +36,10 @@ public:
 
 	// Adds the amount (negative to spend), kept within 0 and energyMax.
 	void addEnergy(float amount);
+	// The player's switch of the reactor: it flips on and off, and the fourth
+	// of four quick presses locks it on and sends the player's distress
+	// signal to every human player of the battle.
+	void keyDown(HumanPlayer* player);
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
 #include "components/AreaSpecials.h"
+#include "components/BallAndChain.h"
 
 Special::Special(const SpecialDef& def)
 	: Component(def), effectStrength(def.effectStrength), effectStrength2(def.effectStrength2),
@@ -101,7 +102,7 @@ const SpecialKind specialKinds[] = {
 	{"Deflect", build<Deflect>},
 	{"DrainAll", build<DrainAll>},
 	{"Drain", build<Drain>},
-	{"BallChain", nullptr},
+	{"BallChain", build<BallChain>},
 	{"ForceField", build<ForceField>},
 	{"Massive", nullptr},
 	{"ColorSwap", nullptr},

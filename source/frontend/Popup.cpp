@@ -6,6 +6,7 @@
 #include "media/core/Video.h"
 #include "media/draw/Quillo.h"
 #include "media/input/GameButtons.h"
+#include "media/text/TextUtils.h"
 #include "media/text/Typerra.h"
 
 #include <algorithm>
@@ -61,15 +62,6 @@ private:
 	SDL_Rect at;
 	SDL_Surface* copy = nullptr;
 };
-
-// Each line centred on x, the first line's top at y.
-void drawCentredLines(const Typerra& font, int x, int y, const std::string& text)
-{
-	for (const std::string& line : explode(text, '\n')) {
-		font.drawToSurface(x - font.textWidth(line.c_str()) / 2, y, line.c_str());
-		y += lineHeight(font) + font.getLineSpacing();
-	}
-}
 
 void drawPopup(
 	const Typerra& font, const std::string& message, const std::vector<std::string>& labels, const PopupLayout& box)

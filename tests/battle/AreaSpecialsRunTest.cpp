@@ -4,6 +4,7 @@
 #include "media/core/Helpers.h"
 
 #include "BattleBodies.h"
+#include "SpecialFighter.h"
 #include "support/TestParts.h"
 
 #include <cmath>
@@ -13,29 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A pass-test fighter with an energy store that recharges and a special it steps every frame.
-class SpecialFighter : public TestFighter {
-public:
-	SpecialFighter(float x, float y, float vx, float vy, Special* special)
-		: TestFighter(x, y, vx, vy, 20, 10), special(special)
-	{}
-	~SpecialFighter() override { delete special; }
-
-	Special* special;
-	float energy = 200;
-
-	bool comp() override
-	{
-		energy = std::fmin(energy + 30 * env.dt, 200);
-		special->comp(this);
-		return TestFighter::comp();
-	}
-	float getEnergy() override { return energy; }
-	float getMaxEnergy() override { return 200; }
-	void addEnergy(float e) override { energy += e; }
-	void setShields(float s) override { shields = s; }
-};
 
 class AreaSpecialsRun : public BattleWorld {};
 

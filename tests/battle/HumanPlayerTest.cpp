@@ -1,6 +1,7 @@
 #include "battle/HumanPlayer.h"
 
 #include "battle/FightingObject.h"
+#include "support/FakeJoystick.h"
 #include "support/InputEvents.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,20 @@ namespace {
 class ControlLog : public FightingObject {
 public:
 	std::string calls;
-	void fire(int w, CObject*) override { calls += "fire" + std::to_string(w) + " "; }
-	void fireRelease(int w, CObject*) override { calls += "release" + std::to_string(w) + " "; }
+	CObject* aim = nullptr;
+	CObject* getTarget() override { return aim; }
+	void fire(int w, CObject* at) override { calls += "fire" + std::to_string(w) + aimed(at); }
+	void fireRelease(int w, CObject* at) override { calls += "release" + std::to_string(w) + aimed(at); }
 	void specialPress() override { calls += "special "; }
 	void specialRelease() override { calls += "specialUp "; }
 	void enableStealth() override { calls += "stealth "; }
 	void disableStealth() override { calls += "visible "; }
 	bool damage(int, bool) override { return false; }
 	void saveToXML(TiXmlElement* parent) override { parent->LinkEndChild(new TiXmlElement("Ship")); }
+
+private:
+	// " " when the operation was aimed at the ship's target.
+	std::string aimed(CObject* at) const { return at == aim ? " " : "@other "; }
 };
 
 using input_events::axis;
@@ -49,9 +56,16 @@ TEST(HumanPlayerControls, DefaultKeysGiveTheirCodesAndShipOperations)
 		const char* calls;
 	} cases[] = {
 		{key(SDL_KEYDOWN, SDLK_w), HumanPlayer::Up, true, ""},
+		{key(SDL_KEYDOWN, SDLK_s), HumanPlayer::Down, true, ""},
+		{key(SDL_KEYDOWN, SDLK_a), HumanPlayer::Left, true, ""},
 		{key(SDL_KEYDOWN, SDLK_d), HumanPlayer::Right, true, ""},
 		{key(SDL_KEYUP, SDLK_w), HumanPlayer::NoControl, false, ""},
+		{key(SDL_KEYUP, SDLK_s), HumanPlayer::NoControl, false, ""},
+		{key(SDL_KEYUP, SDLK_a), HumanPlayer::NoControl, false, ""},
+		{key(SDL_KEYUP, SDLK_d), HumanPlayer::NoControl, false, ""},
 		{key(SDL_KEYDOWN, SDLK_h), HumanPlayer::Weapon1Down, true, "fire1 "},
+		{key(SDL_KEYUP, SDLK_h), HumanPlayer::Weapon1Up, true, "release1 "},
+		{key(SDL_KEYDOWN, SDLK_g), HumanPlayer::Weapon2Down, true, "fire2 "},
 		{key(SDL_KEYUP, SDLK_g), HumanPlayer::Weapon2Up, true, "release2 "},
 		{key(SDL_KEYDOWN, SDLK_j), HumanPlayer::BoostDown, true, ""},
 		{key(SDL_KEYUP, SDLK_j), HumanPlayer::BoostUp, true, ""},
@@ -62,9 +76,11 @@ TEST(HumanPlayerControls, DefaultKeysGiveTheirCodesAndShipOperations)
 		{key(SDL_KEYDOWN, SDLK_u), HumanPlayer::NoControl, false, ""},
 		{input_events::mouse(SDL_MOUSEBUTTONDOWN, 1), HumanPlayer::NoControl, false, ""},
 	};
+	ControlLog target;
 	for (Case& c : cases) {
 		HumanPlayer player("Ana", 1);
 		ControlLog* ship = new ControlLog;
+		ship->aim = &target;
 		player.object = ship;
 		EXPECT_EQ(player.getButtonFromEvent(c.event), c.code) << c.event.key.keysym.sym;
 		EXPECT_EQ(player.handleGameEvent(c.event), c.handled) << c.event.key.keysym.sym;
@@ -98,11 +114,9 @@ TEST(HumanPlayerControls, NothingActsWithoutAShipOrWithControlsOff)
 
 TEST(HumanPlayerControls, JoystickModeReadsOnlyItsOwnStickAndButtons)
 {
-	// SDL 1.2 keeps a joystick's device index in the first byte of its
-	// record; a zeroed record stands for an open joystick 0.
-	alignas(16) unsigned char record[256] = {};
+	FakeJoystick stick(0);
 	HumanPlayer player("Ana", 1);
-	player.joystick = reinterpret_cast<SDL_Joystick*>(record);
+	player.joystick = stick.handle();
 	struct Case {
 		SDL_Event event;
 		int code;
@@ -158,18 +172,20 @@ TEST(HumanPlayerRecord, CampaignsInNameOrderThenControlsGarageAndShip)
 {
 	HumanPlayer player("Bea", 1);
 	player.gender = 1;
-	player.campaigns["Zeta"].step = 1;
-	player.campaigns["Alpha"].completed = {"m2", "m1"};
-	player.campaigns["Alpha"].intro = "not saved";
+	player.campaigns["B"].step = 1;
+	player.campaigns["A"].completed = {"m2", "m10"};
+	player.campaigns["A"].intro = "not saved";
+	player.campaigns["A"].dialogs[1] = "not saved either";
 	player.object = new ControlLog;
 	TiXmlElement root("Profile");
 	player.savePlayer(&root);
 	const std::string saved = printed(&root);
 	EXPECT_NE(saved.find("gender=\"female\""), std::string::npos);
-	EXPECT_NE(saved.find("<Campaign name=\"Alpha\" step=\"0\"><Mission id=\"m1\" /><Mission id=\"m2\" /></Campaign>"
-						 "<Campaign name=\"Zeta\" step=\"1\" /><Controls"),
+	EXPECT_NE(saved.find("<Campaign name=\"A\" step=\"0\"><Mission id=\"m10\" /><Mission id=\"m2\" /></Campaign>"
+						 "<Campaign name=\"B\" step=\"1\" /><Controls"),
 		std::string::npos)
 		<< saved;
 	EXPECT_NE(saved.find("<Garage /><Ship /></Player>"), std::string::npos) << saved;
 	EXPECT_EQ(saved.find("not saved"), std::string::npos);
+	EXPECT_EQ(saved.find("unnamed"), std::string::npos) << "the record's own name is not written";
 }

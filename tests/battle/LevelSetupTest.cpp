@@ -11,6 +11,7 @@
 #include "battle/Turret.h"
 #include "battle/Wall.h"
 #include "components/ComponentFactory.h"
+#include "components/Engine.h"
 #include "components/Hull.h"
 #include "frontend/Mission.h"
 #include "media/core/Video.h"
@@ -24,6 +25,7 @@
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <cctype>
@@ -542,6 +544,12 @@ TEST_F(MapLoading, FailuresLeaveTheBattleStateAsItWas)
 			"<BRT_Map><Version value=\"0.9\"/><Level width=\"3000\" height=\"2000\">" + good +
 				"<FightingObject type=\"embedded\" x=\"1\" y=\"1\"/></Level></BRT_Map>",
 			""},
+		{"bad embedded record",
+			"<BRT_Map><Version value=\"0.9\"/><Level width=\"3000\" height=\"2000\">" + good +
+				"<FightingObject type=\"embedded\" x=\"1\" y=\"1\"><Ship name=\"Vex\" imageIndex=\"104\" "
+				"detailR=\"1\" detailG=\"2\" detailB=\"3\" shieldImageIndex=\"28\"/></FightingObject>"
+				"</Level></BRT_Map>",
+			prefix + "<FightingObject>.mass not found.\n"},
 		{"width 0",
 			"<BRT_Map><Version value=\"0.9\"/><Level width=\"0\" height=\"2000\">" + good + "</Level></BRT_Map>",
 			prefix + "the Level's width and height must be above 0.\n"},
@@ -729,8 +737,9 @@ TEST(MapHulls, TheNearestLowerTierWithHulls)
 // ship factory; each kind is its own class.
 TEST_F(MapLoading, DronesAndTurretsAreEquippedFromTheDroneFactory)
 {
-	writeMap(std::string(shipAt) + "<FightingObject type=\"drone\" x=\"300\" y=\"400\" team=\"2\"/>"
-								   "<FightingObject type=\"turret\" x=\"500\" y=\"600\" team=\"2\"/>");
+	writeMap(std::string(shipAt) +
+		"<FightingObject type=\"drone\" x=\"300\" y=\"400\" team=\"2\"/>"
+		"<FightingObject type=\"turret\" x=\"500\" y=\"600\" team=\"2\"/>");
 	ASSERT_TRUE(load());
 	ASSERT_EQ(env.cpuFighters->size(), 3);
 	const char* kinds[] = {"Ship", "Drone", "Turret"};
@@ -741,4 +750,51 @@ TEST_F(MapLoading, DronesAndTurretsAreEquippedFromTheDroneFactory)
 		ASSERT_NE(f->getHull(), nullptr) << kinds[i];
 		EXPECT_EQ(f->getHP(), hulls[i]) << kinds[i];
 	}
+}
+
+namespace {
+
+// A map fighter's own Ship record as a ship saves it, with a hull and an
+// engine, and its own name, mass and colours.
+std::string shipRecord()
+{
+	Ship record(100, nullptr, "record");
+	record.setHull(new Hull(hullDef(321)));
+	record.setEngine(new Engine(engineDef(5, 250, 1, 1)));
+	TiXmlElement parent("Parent");
+	record.saveToXML(&parent);
+	TiXmlElement* ship = parent.FirstChildElement("Ship");
+	ship->SetAttribute("name", "Vex");
+	ship->SetAttribute("mass", "22.5");
+	ship->SetAttribute("imageIndex", 104);
+	ship->SetAttribute("detailR", 300);
+	TiXmlPrinter printer;
+	ship->Accept(&printer);
+	return printer.CStr();
+}
+
+} // namespace
+
+TEST_F(MapFighterKinds, AnEmbeddedShipTakesItsRecordsParts)
+{
+	writeMap("<FightingObject type=\"embedded\" x=\"40\" y=\"50\" job=\"brute\" team=\"2\" id=\"7\">" + shipRecord() +
+		"</FightingObject>");
+	ASSERT_TRUE(load());
+	EXPECT_EQ(remarks(), "");
+	ASSERT_EQ(env.cpuFighters->size(), 1);
+	auto* ship = dynamic_cast<Ship*>(fighter(0));
+	ASSERT_NE(ship, nullptr);
+	EXPECT_EQ(ship->name, "Vex");
+	EXPECT_FLOAT_EQ(ship->mass, 22.5f);
+	EXPECT_EQ(ship->imageBlock.id, 104);
+	EXPECT_EQ(ship->detailColor.r, 44);
+	EXPECT_EQ(hullMax(ship), 321);
+	ASSERT_NE(ship->engine, nullptr);
+	EXPECT_FLOAT_EQ(ship->engine->topSpeed.get(), 250);
+	EXPECT_EQ(ship->stealth, nullptr);
+	EXPECT_EQ(ship->weapon1, nullptr);
+	EXPECT_EQ(ship->x, 40);
+	EXPECT_EQ(ship->getTeam(), 2);
+	EXPECT_EQ(ship->id, 7);
+	EXPECT_EQ(pilot(0)->object, ship);
 }

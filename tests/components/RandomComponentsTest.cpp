@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ Special* makeTestSpecial(const SpecialDef& def)
 {
 	return def.type == "Unknown" ? nullptr : new TestSpecial(def);
 }
+
+// The game's own builders by type name, taken before the fixture sets its stand-ins.
+Special* (*const gameSpecialMaker)(const SpecialDef&) = ComponentFactory::specialMaker;
+WeaponBase* (*const gameWeaponMaker)(const WeaponDef&, bool) = ComponentFactory::weaponMaker;
 
 bool weaponFromProfile = true;
 
@@ -240,5 +245,57 @@ TEST_F(RandomComponents, EveryShippedPartIsBuiltAtEveryTier)
 				}
 			}
 		}
+	}
+}
+
+TEST_F(RandomComponents, EveryShippedSpecialAndWeaponIsBuiltAtEveryTier)
+{
+	ASSERT_EQ(chdir(BRANTORA_SOURCE_DIR), 0);
+	ComponentFactory ships, drones;
+	testing::internal::CaptureStdout();
+	ships.load("Components.brd");
+	drones.load("DroneComponents.brd");
+	testing::internal::GetCapturedStdout();
+	ComponentFactory::specialMaker = gameSpecialMaker;
+	ComponentFactory::weaponMaker = gameWeaponMaker;
+
+	// Kinds whose builder is not in the game yet.
+	std::set<std::string> pending;
+	if (!gameWeaponMaker)
+		pending.insert("every weapon");
+	for (const ComponentFactory* factory : {&ships, &drones}) {
+		for (int tier = 0; tier < 4; ++tier) {
+			SCOPED_TRACE("tier " + std::to_string(tier));
+			auto specials = factory->specialDefs.find(tier);
+			if (specials != factory->specialDefs.end()) {
+				for (const SpecialDef& def : specials->second) {
+					std::unique_ptr<Special> part(makeSpecial(def));
+					if (!part) {
+						pending.insert(def.type);
+						continue;
+					}
+					EXPECT_EQ(part->type, def.type);
+					EXPECT_EQ(part->tier, tier) << def.name;
+				}
+			}
+			auto weapons = factory->weaponDefs.find(tier);
+			if (gameWeaponMaker && weapons != factory->weaponDefs.end()) {
+				for (const WeaponDef& def : weapons->second) {
+					Part part(factory->randomWeapon(tier));
+					std::unique_ptr<WeaponBase> weapon(gameWeaponMaker(def, false));
+					ASSERT_NE(weapon, nullptr) << def.type;
+					EXPECT_EQ(weapon->slotPosition, def.slotPosition) << def.name;
+					EXPECT_NE(part, nullptr);
+				}
+			}
+		}
+	}
+	EXPECT_FALSE(ships.specialDefs.empty());
+	EXPECT_FALSE(ships.weaponDefs.empty());
+	if (!pending.empty()) {
+		std::string names;
+		for (const std::string& n : pending)
+			names += " " + n;
+		GTEST_SKIP() << "not built in the game yet:" << names;
 	}
 }

@@ -1,11 +1,13 @@
 #include "media/core/FileUtils.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -399,6 +401,88 @@ std::list<std::string> ioExplode(const std::string& text, char delimiter)
 }
 
 } // extern "C"
+
+namespace {
+
+// Writes through write into the open temporary file, then flushes, syncs and
+// closes it; the file is closed afterwards whatever happened.
+bool fillAndClose(FILE* file, const std::function<bool(FILE*)>& write)
+{
+	bool ok = write(file);
+	ok = std::fflush(file) == 0 && ok;
+	ok = !std::ferror(file) && ok;
+	ok = fsync(fileno(file)) == 0 && ok;
+	return std::fclose(file) == 0 && ok;
+}
+
+// Removes the temporary file, keeping the errno of the failure that led here.
+void dropTemp(const std::string& temp)
+{
+	const int error = errno;
+	unlink(temp.c_str());
+	errno = error;
+}
+
+} // namespace
+
+bool ioWriteTemp(const std::string& path, const std::function<bool(FILE*)>& write, std::string& temp)
+{
+	std::string pattern = path + ".XXXXXX";
+	std::vector<char> name(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
+	const int fd = mkstemp(name.data());
+	if (fd < 0)
+		return false;
+	temp = name.data();
+	if (fchmod(fd, 0644) != 0) {
+		dropTemp(temp);
+		close(fd);
+		return false;
+	}
+	FILE* file = fdopen(fd, "wb");
+	if (!file) {
+		dropTemp(temp);
+		close(fd);
+		return false;
+	}
+	if (!fillAndClose(file, write)) {
+		dropTemp(temp);
+		return false;
+	}
+	return true;
+}
+
+bool ioSyncFolderOf(const std::string& path)
+{
+	const std::string folder = ioStripToDir(path);
+	const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+	if (fd < 0)
+		return false;
+	const bool ok = fsync(fd) == 0;
+	return close(fd) == 0 && ok;
+}
+
+bool ioWriteReplacing(const std::string& path, const std::function<bool(FILE*)>& write)
+{
+	std::string temp;
+	if (!ioWriteTemp(path, write, temp))
+		return false;
+	if (std::rename(temp.c_str(), path.c_str()) != 0) {
+		dropTemp(temp);
+		return false;
+	}
+	return ioSyncFolderOf(path);
+}
+
+bool ioWriteNew(const std::string& path, const std::function<bool(FILE*)>& write)
+{
+	std::string temp;
+	if (!ioWriteTemp(path, write, temp))
+		return false;
+	// link() refuses to replace an existing name: no other file is ever lost.
+	const bool linked = link(temp.c_str(), path.c_str()) == 0;
+	dropTemp(temp);
+	return linked && ioSyncFolderOf(path);
+}
 
 ioFileReader::ioFileReader(const std::string& path) : stream(path.c_str()), fileName(path) {}
 

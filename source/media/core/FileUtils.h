@@ -1,7 +1,9 @@
 #ifndef BRANTORA_MEDIA_FILEUTILS_H
 #define BRANTORA_MEDIA_FILEUTILS_H
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -78,6 +80,27 @@ std::list<std::string> ioList(const std::string& dir, bool dirs, bool files);
 // The pieces of the text between occurrences of the delimiter.
 std::list<std::string> ioExplode(const std::string& text, char delimiter);
 }
+
+// Writes a new temporary file beside path, named path + "." and six random
+// characters (so it never has path's extension), mode 0644: write puts the
+// contents into the open stream and answers whether it managed; the stream is
+// then flushed, synced to the disk and closed, each step checked. True with
+// the temporary file's name in temp; false, with the file removed, when any
+// step fails.
+bool ioWriteTemp(const std::string& path, const std::function<bool(FILE*)>& write, std::string& temp);
+// Replaces path with what write puts out, all at once: the temporary file of
+// ioWriteTemp is renamed over path and the folder synced, so that at every
+// moment path holds either its old contents or all of the new ones. On a
+// failure before the rename the temporary file goes, path keeps what it held
+// and the result is false; false too when only the folder's sync failed, with
+// the new contents in place.
+bool ioWriteReplacing(const std::string& path, const std::function<bool(FILE*)>& write);
+// As ioWriteReplacing, but the new file only takes a name that is free: an
+// existing path is left alone and the result is false with errno EEXIST.
+bool ioWriteNew(const std::string& path, const std::function<bool(FILE*)>& write);
+// Syncs the folder that holds path, so that a rename in it lasts; false when
+// the folder cannot be opened or synced.
+bool ioSyncFolderOf(const std::string& path);
 
 // Reads a text file piece by piece. The reading operations throw
 // std::runtime_error("io::FileReader not ready.") when nothing is left to

@@ -1,5 +1,6 @@
 #include "media/core/PngWriter.h"
 
+#include "media/core/FileUtils.h"
 #include "media/core/Video.h"
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,67 +74,40 @@ int encode(FILE* file, png_uint_32 width, png_uint_32 height, png_bytep* rows)
 	return 0;
 }
 
-// Writes the PNG into a fresh temporary file beside `path`; its name in temp.
-int writeTemp(const char* path, SDL_Surface* surface, std::string& temp)
+// The surface's rows as R, G, B, A bytes, ready for the encoder; false when
+// the surface cannot be read.
+bool rowsOf(SDL_Surface* surface, std::vector<png_byte>& pixels, std::vector<png_bytep>& rows)
 {
-	if (!path || !surface)
-		return -1;
-	std::vector<png_byte> pixels;
-	if (!rgbaCopy(surface, pixels))
-		return -1;
-	std::vector<png_bytep> rows((size_t)surface->h);
+	if (!surface || !rgbaCopy(surface, pixels))
+		return false;
+	rows.resize((size_t)surface->h);
 	for (int y = 0; y < surface->h; ++y)
 		rows[y] = pixels.data() + (size_t)y * surface->w * 4;
+	return true;
+}
 
-	std::string pattern = std::string(path) + ".XXXXXX";
-	std::vector<char> name(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
-	int fd = mkstemp(name.data());
-	if (fd < 0)
+// Writes the surface as a PNG through one of the file writers.
+int savePng(
+	const char* path, SDL_Surface* surface, bool (*writeFile)(const std::string&, const std::function<bool(FILE*)>&))
+{
+	std::vector<png_byte> pixels;
+	std::vector<png_bytep> rows;
+	if (!path || !rowsOf(surface, pixels, rows))
 		return -1;
-	temp = name.data();
-	FILE* file = fdopen(fd, "wb");
-	if (!file) {
-		close(fd);
-		unlink(temp.c_str());
-		return -1;
-	}
-	int result = encode(file, (png_uint_32)surface->w, (png_uint_32)surface->h, rows.data());
-	if (std::fflush(file) != 0 || std::ferror(file))
-		result = -1;
-	if (std::fclose(file) != 0)
-		result = -1;
-	if (result == 0)
-		chmod(temp.c_str(), 0644);
-	else
-		unlink(temp.c_str());
-	return result;
+	const png_uint_32 w = (png_uint_32)surface->w, h = (png_uint_32)surface->h;
+	return writeFile(path, [&](FILE* file) { return encode(file, w, h, rows.data()) == 0; }) ? 0 : -1;
 }
 
 } // namespace
 
 int PngSaveSurface(const char* path, SDL_Surface* surface)
 {
-	std::string temp;
-	if (writeTemp(path, surface, temp) < 0)
-		return -1;
-	if (std::rename(temp.c_str(), path) != 0) {
-		unlink(temp.c_str());
-		return -1;
-	}
-	return 0;
+	return savePng(path, surface, ioWriteReplacing);
 }
 
 int PngSaveNewSurface(const char* path, SDL_Surface* surface)
 {
-	std::string temp;
-	if (writeTemp(path, surface, temp) < 0)
-		return -1;
-	// link() refuses to replace an existing name: no other file is ever lost.
-	int result = link(temp.c_str(), path) == 0 ? 0 : -1;
-	int linkError = errno;
-	unlink(temp.c_str());
-	errno = linkError;
-	return result;
+	return savePng(path, surface, ioWriteNew);
 }
 
 int PngColortypeFromSurface(SDL_Surface* surface)

@@ -166,3 +166,12 @@ void qTextBox(Typerra& font, const char* text, int x, int y, int w, int h, Uint3
 		SDL_Flip(screen);
 	SDL_FreeSurface(box);
 }
+
+void drawCentredLines(const Typerra& font, int x, int y, const std::string& text)
+{
+	const int step = font.textHeight("") + font.getLineSpacing();
+	for (const std::string& line : explode(text, '\n')) {
+		font.drawToSurface(x - font.textWidth(line.c_str()) / 2, y, line.c_str());
+		y += step;
+	}
+}

@@ -20,6 +20,10 @@ char* copyString(const std::string& s);
 // in the text pass through. NULL for a NULL text or a width of 0 or less.
 char* wrapText(Typerra& font, const char* text, int width);
 
+// Draws each line of the text centred on x, the first line's top at y, one
+// font line (and the font's line spacing) below the other.
+void drawCentredLines(const Typerra& font, int x, int y, const std::string& text);
+
 // A display name of a colour: "No color" for every value.
 const char* getColorName(Uint32 colour);
 

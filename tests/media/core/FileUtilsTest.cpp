@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -316,4 +318,52 @@ TEST(FileUtils, FileReader)
 	} catch (const std::runtime_error& err) {
 		EXPECT_STREQ(err.what(), "io::FileReader not ready.");
 	}
+}
+
+TEST(FileUtils, ReplacingWritesAllOrNothing)
+{
+	TempDir dir;
+	const std::string path = dir.file("save.brt");
+	auto writing = [](const std::string& text) {
+		return [text](FILE* f) { return std::fwrite(text.data(), 1, text.size(), f) == text.size(); };
+	};
+	ASSERT_TRUE(ioWriteReplacing(path, writing("first")));
+	EXPECT_EQ(contents(path), "first");
+	EXPECT_EQ(modeOf(path), 0644u);
+	ASSERT_TRUE(ioWriteReplacing(path, writing("second, longer")));
+	EXPECT_EQ(contents(path), "second, longer");
+
+	// A writer that fails part way leaves the old file and no temporary one.
+	EXPECT_FALSE(ioWriteReplacing(path, [](FILE* f) {
+		std::fputs("half", f);
+		return false;
+	}));
+	EXPECT_EQ(contents(path), "second, longer");
+	EXPECT_EQ(ioList(dir.path(), false, true), (Names{"save.brt"}));
+
+	// No folder to write in.
+	EXPECT_FALSE(ioWriteReplacing(dir.file("none/save.brt"), writing("x")));
+
+	// The temporary name keeps the target's name in front, so it never ends
+	// in the target's extension.
+	std::string temp;
+	ASSERT_TRUE(ioWriteTemp(path, writing("t"), temp));
+	EXPECT_EQ(temp.compare(0, path.size() + 1, path + "."), 0) << temp;
+	EXPECT_EQ(temp.size(), path.size() + 7);
+	EXPECT_NE(ioStripToExt(temp), "brt");
+	EXPECT_EQ(contents(temp), "t");
+	EXPECT_TRUE(ioDelete(temp));
+}
+
+TEST(FileUtils, WriteNewNeverReplaces)
+{
+	TempDir dir;
+	const std::string path = dir.file("shot0.png");
+	auto writing = [](const char* text) { return [text](FILE* f) { return std::fputs(text, f) >= 0; }; };
+	ASSERT_TRUE(ioWriteNew(path, writing("one")));
+	errno = 0;
+	EXPECT_FALSE(ioWriteNew(path, writing("two")));
+	EXPECT_EQ(errno, EEXIST);
+	EXPECT_EQ(contents(path), "one");
+	EXPECT_EQ(ioList(dir.path(), false, true), (Names{"shot0.png"}));
 }

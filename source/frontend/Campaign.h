@@ -1,0 +1,34 @@
+#ifndef BRANTORA_FRONTEND_CAMPAIGN_H
+#define BRANTORA_FRONTEND_CAMPAIGN_H
+
+#include "frontend/Mission.h"
+
+#include <list>
+#include <string>
+
+class HumanPlayer;
+class TiXmlElement;
+
+// Reading a campaign file: its missions, which of them are open to a player
+// at its step, and the player's record of the missions done.
+
+// A mission from a "Level" element; throws std::runtime_error
+// "Failed to load mission" when a required part is missing. Its campaign is
+// left empty.
+Mission loadMissionFromElement(TiXmlElement* level);
+
+// The missions of the campaign file open to the player at its step, in file
+// order. Creates the player's record of the campaign when missing and stores
+// its intro and step dialogs there. A file that cannot be read gives an empty
+// list with two printed lines; a malformed root, Version or Dialog throws
+// std::runtime_error. campaignName, when given, receives the name of the
+// file's campaign (empty when the file did not read).
+std::list<Mission> getAvailableMissions(
+	const std::string& file, HumanPlayer& player, std::string* campaignName = nullptr);
+
+bool playerHasDoneMission(const HumanPlayer& player, const Mission& mission);
+
+// Records the mission as done in the player's record of its campaign.
+void completedMission(HumanPlayer& player, Mission& mission);
+
+#endif

@@ -1,0 +1,42 @@
+#ifndef BRANTORA_FRONTEND_PROFILECHOOSER_H
+#define BRANTORA_FRONTEND_PROFILECHOOSER_H
+
+#include <list>
+#include <string>
+
+class HumanPlayer;
+
+// What one index card of the profile chooser shows of a profile.
+struct Profile {
+	std::string name;
+	std::string age;
+	std::string gender;
+	std::string wins;
+	std::string shipsDestroyed;
+	std::string credits;
+	std::string currentCampaign;
+};
+
+// The campaign every new profile starts in; it names a campaign of the
+// campaign file.
+extern const char* const newProfileCampaign;
+
+// Appends a card for each profile file in "profiles/" that reads completely
+// and whose pilot's name can name a file, in the folder's sorted order; the
+// card is named after the file. Every other file ending in ".brt" gets a line
+// saying why it was left out.
+void loadExistingProfiles(std::list<Profile>& cards);
+
+// The profile chooser screen: the saved profiles as cards, then the new
+// profile card. True when a profile was chosen or created and now stands as
+// human player 0 of the battle state; false when the player chose to quit.
+// A quit event ends the program; a missing "pics/fonts/Fontana.ttf" ends it
+// with status 1.
+bool chooseProfile();
+
+// Gives the player a ship when it has none and fills every slot with a new
+// random tier-0 part of the ship component factory (a kind without one
+// leaves its slot empty); each weapon's slot position is its slot.
+void shipSetup(HumanPlayer*& player);
+
+#endif

@@ -1,0 +1,389 @@
+#include "frontend/ProfileFile.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#include <tinyxml.h>
+
+#include "battle/HumanPlayer.h"
+#include "battle/LevelSetup.h"
+#include "battle/Ship.h"
+#include "components/Boosters.h"
+#include "components/ComponentFactory.h"
+#include "components/DefinitionReaders.h"
+#include "components/Engine.h"
+#include "components/Hull.h"
+#include "components/Radar.h"
+#include "components/Reactor.h"
+#include "components/ShieldGen.h"
+#include "components/Special.h"
+#include "components/Stealth.h"
+#include "media/core/FileUtils.h"
+#include "media/core/Helpers.h"
+#include "media/core/XmlFile.h"
+#include "media/draw/ImageHolder.h"
+#include "weapons/WeaponBase.h"
+
+namespace {
+
+const char* const profileVersion = "0.3.0";
+const size_t longestProfileName = 200;
+const int fallbackShieldPicture = 28;
+
+// The text of a required attribute; throws owner + "." + attribute + " not found.".
+const char* required(TiXmlElement* element, const char* owner, const char* attribute)
+{
+	const char* text = element->Attribute(attribute);
+	if (!text)
+		throw std::runtime_error(std::string(owner) + "." + attribute + " not found.");
+	return text;
+}
+
+int requiredInt(TiXmlElement* element, const char* owner, const char* attribute)
+{
+	return toInt(required(element, owner, attribute));
+}
+
+// The first child element of the name; throws message when there is none.
+TiXmlElement* child(TiXmlNode* parent, const char* name, const char* message)
+{
+	TiXmlElement* found = parent->FirstChildElement(name);
+	if (!found)
+		throw std::runtime_error(message);
+	return found;
+}
+
+// Where a Ship element stands, for the lines of its readers.
+std::string placeOf(TiXmlElement* element)
+{
+	const TiXmlDocument* document = element->GetDocument();
+	std::string where = document && document->Value() && *document->Value() ? document->Value() : "(no file)";
+	return where + ", " + element->Value() + " (row " + std::to_string(element->Row()) + ")";
+}
+
+int shieldFallback()
+{
+	return fallbackShieldPicture;
+}
+
+// The id of the attribute when the object-image registry holds a picture
+// under it, else the fallback's, with a line.
+int registeredPicture(TiXmlElement* element, const char* owner, const char* attribute, int (*fallback)())
+{
+	const int id = requiredInt(element, owner, attribute);
+	const ImageBlock* held = objectImages.find(id);
+	if (held && held->base)
+		return id;
+	const int chosen = fallback();
+	std::printf("%s: %s %d is no picture; %d is used.\n", placeOf(element).c_str(), attribute, id, chosen);
+	return chosen;
+}
+
+// The pilot's numbers, read in this order after the name and age.
+const std::pair<const char*, int HumanPlayer::*> playerNumbers[] = {
+	{"credits", &HumanPlayer::credits},
+	{"earnings", &HumanPlayer::earnings},
+	{"rank", &HumanPlayer::rank},
+	{"shipsDestroyed", &HumanPlayer::shipsDestroyed},
+	{"wins", &HumanPlayer::wins},
+};
+
+void readPlayerRecord(TiXmlElement* element, HumanPlayer& player)
+{
+	player.name = required(element, "Player", "name");
+	player.age = requiredInt(element, "Player", "age");
+	player.gender = std::strcmp(required(element, "Player", "gender"), "male") == 0 ? 0 : 1;
+	for (const auto& number : playerNumbers)
+		player.*number.second = requiredInt(element, "Player", number.first);
+	player.currentCampaign = required(element, "Player", "currentCampaign");
+}
+
+void readCampaigns(TiXmlElement* element, HumanPlayer& player)
+{
+	for (TiXmlElement* entry = element->FirstChildElement("Campaign"); entry;
+		 entry = entry->NextSiblingElement("Campaign")) {
+		HumanPlayer::Campaign campaign;
+		campaign.name = required(entry, "Campaign", "name");
+		campaign.step = requiredInt(entry, "Campaign", "step");
+		for (TiXmlElement* mission = entry->FirstChildElement("Mission"); mission;
+			 mission = mission->NextSiblingElement("Mission"))
+			campaign.completed.insert(required(mission, "Mission", "id"));
+		// A name already held keeps its first record.
+		player.campaigns.emplace(campaign.name, campaign);
+	}
+	for (const auto& entry : player.campaigns) {
+		std::printf("Campaign: %s, step %d\n  Completed: ", entry.first.c_str(), entry.second.step);
+		for (const std::string& id : entry.second.completed)
+			std::printf("%s ", id.c_str());
+		std::printf("\n");
+	}
+}
+
+// The key bindings and then the joystick bindings, in the order read.
+const std::pair<const char*, SDLKey HumanPlayer::*> keyBindings[] = {
+	{"up", &HumanPlayer::keyUp},
+	{"down", &HumanPlayer::keyDown},
+	{"left", &HumanPlayer::keyLeft},
+	{"right", &HumanPlayer::keyRight},
+	{"weapon1", &HumanPlayer::keyWeapon1},
+	{"weapon2", &HumanPlayer::keyWeapon2},
+	{"boost", &HumanPlayer::keyBoost},
+	{"special", &HumanPlayer::keySpecial},
+	{"reactor", &HumanPlayer::keyReactor},
+	{"radar", &HumanPlayer::keyRadar},
+};
+
+const std::pair<const char*, int HumanPlayer::*> joystickBindings[] = {
+	{"joyAxisX", &HumanPlayer::joyAxisX},
+	{"joyAxisY", &HumanPlayer::joyAxisY},
+	{"joyWeapon1", &HumanPlayer::joyWeapon1},
+	{"joyWeapon2", &HumanPlayer::joyWeapon2},
+	{"joyWeapon3", &HumanPlayer::joyWeapon3},
+	{"joySpecial", &HumanPlayer::joySpecial},
+	{"joyReactor", &HumanPlayer::joyReactor},
+	{"joyRadar", &HumanPlayer::joyRadar},
+};
+
+void readControls(TiXmlElement* element, HumanPlayer& player)
+{
+	for (const auto& binding : keyBindings)
+		player.*binding.second = SDLKey(requiredInt(element, "Controls", binding.first));
+	for (const auto& binding : joystickBindings)
+		player.*binding.second = requiredInt(element, "Controls", binding.first);
+}
+
+void readGarage(TiXmlElement* element, HumanPlayer& player)
+{
+	for (TiXmlElement* part = element->FirstChildElement(); part; part = part->NextSiblingElement()) {
+		if (Component* component = loadComp(part))
+			player.garage->add(component);
+	}
+}
+
+// Puts the part into the fighter's slot of its kind, deleting what the slot
+// held; a fighter whose slot does not take it leaves it deleted too.
+template <class Part, Part* (FightingObject::*get)(), void (FightingObject::*set)(Part*)>
+void installPart(FightingObject* fighter, Component* component)
+{
+	Part* part = static_cast<Part*>(component);
+	Part* previous = (fighter->*get)();
+	(fighter->*set)(part);
+	delete ((fighter->*get)() == part ? previous : part);
+}
+
+void installWeapon(FightingObject* fighter, Component* component)
+{
+	loadWeaponSlot(fighter, static_cast<WeaponBase*>(component));
+}
+
+const struct {
+	int compType;
+	void (*install)(FightingObject*, Component*);
+} slots[] = {
+	{COMP_REACTOR, installPart<Reactor, &FightingObject::getReactor, &FightingObject::setReactor>},
+	{COMP_SHIELDGEN, installPart<ShieldGen, &FightingObject::getShieldGen, &FightingObject::setShieldGen>},
+	{COMP_ENGINE, installPart<Engine, &FightingObject::getEngine, &FightingObject::setEngine>},
+	{COMP_BOOSTERS, installPart<Boosters, &FightingObject::getBoosters, &FightingObject::setBoosters>},
+	{COMP_RADAR, installPart<Radar, &FightingObject::getRadar, &FightingObject::setRadar>},
+	{COMP_HULL, installPart<Hull, &FightingObject::getHull, &FightingObject::setHull>},
+	{COMP_STEALTH, installPart<Stealth, &FightingObject::getStealth, &FightingObject::setStealth>},
+	{COMP_SPECIAL, installPart<Special, &FightingObject::getSpecial, &FightingObject::setSpecial>},
+	{COMP_WEAPON, installWeapon},
+};
+
+void install(FightingObject* fighter, Component* component)
+{
+	for (const auto& slot : slots) {
+		if (slot.compType == component->compType) {
+			slot.install(fighter, component);
+			return;
+		}
+	}
+	delete component;
+}
+
+// A part of the kind built from the record its reader makes of the element.
+template <class Part, class Def>
+Part* readPart(TiXmlElement* element, Def (*read)(TiXmlElement*))
+{
+	return new Part(read(element));
+}
+
+const struct {
+	const char* element;
+	Component* (*load)(TiXmlElement*);
+} kinds[] = {
+	{"Reactor", [](TiXmlElement* e) -> Component* { return loadReactor(e); }},
+	{"ShieldGen", [](TiXmlElement* e) -> Component* { return loadShieldGen(e); }},
+	{"Engine", [](TiXmlElement* e) -> Component* { return loadEngine(e); }},
+	{"Boosters", [](TiXmlElement* e) -> Component* { return loadBoosters(e); }},
+	{"Radar", [](TiXmlElement* e) -> Component* { return loadRadar(e); }},
+	{"Hull", [](TiXmlElement* e) -> Component* { return loadHull(e); }},
+	{"Stealth", [](TiXmlElement* e) -> Component* { return loadStealth(e); }},
+	{"Special", [](TiXmlElement* e) -> Component* { return loadSpecial(e); }},
+	{"Weapon", [](TiXmlElement* e) -> Component* { return loadWeapon(e); }},
+};
+
+// The document as the profile file holds it.
+std::string printProfile(HumanPlayer* player)
+{
+	TiXmlDocument document;
+	document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+	TiXmlElement* root = new TiXmlElement("BRT_Profile_Save");
+	document.LinkEndChild(root);
+	TiXmlElement* version = new TiXmlElement("Version");
+	version->SetAttribute("value", profileVersion);
+	root->LinkEndChild(version);
+	player->savePlayer(root);
+	TiXmlPrinter printer;
+	document.Accept(&printer);
+	return std::string(printer.CStr(), printer.Size());
+}
+
+} // namespace
+
+std::string profilePath(const std::string& name)
+{
+	return profileFolder + name + ".brt";
+}
+
+bool isUsableProfileName(const std::string& name)
+{
+	if (name.empty() || name.size() > longestProfileName || name[0] == '.')
+		return false;
+	for (char c : name) {
+		const unsigned char u = (unsigned char)c;
+		if (c == '/' || c == '\\' || (u >= 1 && u <= 31) || u == 127)
+			return false;
+	}
+	return true;
+}
+
+bool saveProfile(HumanPlayer* player)
+{
+	if (!player || !isUsableProfileName(player->name))
+		return false;
+	const std::string text = printProfile(player);
+	if (!ioIsDir(profileFolder))
+		mkdir(profileFolder, 0755);
+	return ioWriteReplacing(profilePath(player->name),
+		[&](FILE* file) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); });
+}
+
+bool loadProfile(HumanPlayer*& player)
+{
+	const std::string path = profilePath(player->name);
+	TiXmlDocument document;
+	std::string reason;
+	const XmlFileStatus status = readXmlFile(path, document, reason);
+	if (status != XmlFileStatus::Parsed) {
+		std::printf("%s\n%s\n", xmlFileFailure("profile", status, path).c_str(), reason.c_str());
+		return false;
+	}
+	TiXmlNode* rootNode = document.FirstChild("BRT_Profile_Save");
+	if (!rootNode)
+		throw std::runtime_error("BRT_Profile_Save not found.");
+	TiXmlElement* version = child(rootNode, "Version", "Profile Version not found.");
+	std::printf("Loading save from %s\n", required(version, "Version", "value"));
+
+	TiXmlElement* record = child(rootNode, "Player", "Player not found.");
+	readPlayerRecord(record, *player);
+	readCampaigns(record, *player);
+	readControls(child(record, "Controls", "Controls not found."), *player);
+	readGarage(child(record, "Garage", "Garage not found."), *player);
+	TiXmlElement* shipElement = child(record, "Ship", "Ship not found.");
+	delete player->object;
+	player->object = new Ship(randShipPic(), player, player->name);
+	loadFightingObject(shipElement, player->object);
+	return true;
+}
+
+void loadFightingObject(TiXmlElement* element, FightingObject* fighter)
+{
+	const char* const owner = "<FightingObject>";
+	fighter->setName(required(element, owner, "name"));
+	fighter->mass = toFloat(required(element, owner, "mass"));
+	fighter->detailColor.r = Uint8(requiredInt(element, owner, "detailR") & 0xff);
+	fighter->detailColor.g = Uint8(requiredInt(element, owner, "detailG") & 0xff);
+	fighter->detailColor.b = Uint8(requiredInt(element, owner, "detailB") & 0xff);
+	fighter->changeShieldImage(registeredPicture(element, owner, "shieldImageIndex", shieldFallback));
+	// Last, as the picture is painted in the detail colour.
+	fighter->changeImage(registeredPicture(element, owner, "imageIndex", randShipPic));
+
+	for (TiXmlElement* part = element->FirstChildElement(); part; part = part->NextSiblingElement()) {
+		if (Component* component = loadComp(part))
+			install(fighter, component);
+	}
+}
+
+Component* loadComp(TiXmlElement* element)
+{
+	for (const auto& kind : kinds) {
+		if (std::strcmp(element->Value(), kind.element) == 0)
+			return kind.load(element);
+	}
+	return nullptr;
+}
+
+Boosters* loadBoosters(TiXmlElement* element)
+{
+	return readPart<Boosters>(element, getBoostersDef);
+}
+
+Engine* loadEngine(TiXmlElement* element)
+{
+	return readPart<Engine>(element, getEngineDef);
+}
+
+Hull* loadHull(TiXmlElement* element)
+{
+	return readPart<Hull>(element, getHullDef);
+}
+
+Radar* loadRadar(TiXmlElement* element)
+{
+	return readPart<Radar>(element, getRadarDef);
+}
+
+Stealth* loadStealth(TiXmlElement* element)
+{
+	return readPart<Stealth>(element, getStealthDef);
+}
+
+Reactor* loadReactor(TiXmlElement* element)
+{
+	return readPart<Reactor>(element, getReactorDef);
+}
+
+ShieldGen* loadShieldGen(TiXmlElement* element)
+{
+	return readPart<ShieldGen>(element, getShieldGenDef);
+}
+
+Special* loadSpecial(TiXmlElement* element)
+{
+	return makeSpecial(getSpecialDef(element));
+}
+
+WeaponBase* loadWeapon(TiXmlElement* element)
+{
+	const WeaponDef def = getWeaponDef(element);
+	// The weapon kinds' builder, refusing what a profile may not hold.
+	return ComponentFactory::weaponMaker ? ComponentFactory::weaponMaker(def, true) : nullptr;
+}
+
+void loadWeaponSlot(FightingObject* fighter, WeaponBase* weapon)
+{
+	const int slot = weapon->slotPosition;
+	if (slot != 1 && slot != 2) {
+		delete weapon;
+		return;
+	}
+	WeaponBase* previous = fighter->getWeapon(slot);
+	fighter->setWeapon(slot, weapon);
+	delete (fighter->getWeapon(slot) == weapon ? previous : weapon);
+}

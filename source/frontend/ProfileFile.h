@@ -1,0 +1,79 @@
+#ifndef BRANTORA_FRONTEND_PROFILEFILE_H
+#define BRANTORA_FRONTEND_PROFILEFILE_H
+
+#include <string>
+
+class Boosters;
+class Component;
+class Engine;
+class FightingObject;
+class HumanPlayer;
+class Hull;
+class Radar;
+class Reactor;
+class ShieldGen;
+class Special;
+class Stealth;
+class TiXmlElement;
+class WeaponBase;
+
+// The profile file: a pilot's whole state between runs, kept at
+// "profiles/" + name + ".brt" as one XML document (root BRT_Profile_Save,
+// version "0.3.0") holding the Player element that HumanPlayer::savePlayer
+// writes, with the campaigns, controls, garage and ship in it.
+//
+// The readers throw std::runtime_error naming what is missing
+// ("Player.age not found.", "<FightingObject>.mass not found.", the component
+// readers' own messages); what was read before the fault stays applied.
+
+// The folder the profiles live in, and a profile's path there.
+const char* const profileFolder = "profiles/";
+std::string profilePath(const std::string& name);
+
+// Whether a pilot's name can name its profile file: not empty, at most 200
+// bytes, no '/' or '\', no control character (1 to 31, 127) and no leading '.'.
+bool isUsableProfileName(const std::string& name);
+
+// Writes the player's profile over its file in one step (the folder is made
+// when missing); false, with nothing written and an old file left as it was,
+// for a name that isUsableProfileName refuses or when the write fails.
+bool saveProfile(HumanPlayer* player);
+
+// Reads the profile file of the player's current name into the player: the
+// record, campaigns (an entry already held keeps its own), controls, garage
+// (appended) and a new ship, which replaces the one the player had. False,
+// with the reason printed, when the file does not open or parse; true once
+// read; throws for anything missing.
+bool loadProfile(HumanPlayer*& player);
+
+// Reads a Ship element into the fighter: name, mass, detail colour, shield
+// picture and picture in that order, then the parts of its children, each
+// into the slot of its kind (a later part of a kind replacing an earlier
+// one). A picture id the registry does not hold gives a random ship picture,
+// a shield picture id it does not hold picture 28, each with a line naming
+// the file and element.
+void loadFightingObject(TiXmlElement* element, FightingObject* fighter);
+
+// A new part from a component element, owned by the caller; null for an
+// element name that is no kind or a kind that builds nothing of the record.
+Component* loadComp(TiXmlElement* element);
+
+Boosters* loadBoosters(TiXmlElement* element);
+Engine* loadEngine(TiXmlElement* element);
+Hull* loadHull(TiXmlElement* element);
+Radar* loadRadar(TiXmlElement* element);
+Stealth* loadStealth(TiXmlElement* element);
+Reactor* loadReactor(TiXmlElement* element);
+ShieldGen* loadShieldGen(TiXmlElement* element);
+// Null for a type no special ability kind answers to.
+Special* loadSpecial(TiXmlElement* element);
+// Null for a type no weapon kind answers to and for the kinds a profile may
+// not hold ("DroneShellCannon").
+WeaponBase* loadWeapon(TiXmlElement* element);
+
+// Installs the weapon as weapon 1 or 2 by its slot position, replacing (and
+// deleting) the weapon held there; a weapon of any other slot position is
+// deleted.
+void loadWeaponSlot(FightingObject* fighter, WeaponBase* weapon);
+
+#endif
