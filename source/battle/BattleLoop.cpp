@@ -3,12 +3,14 @@
 #include "battle/ComputerPass.h"
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
+#include "battle/Hud.h"
 #include "battle/HumanPlayer.h"
 #include "battle/Objective.h"
 #include "battle/Pixy.h"
 #include "battle/PowerupPass.h"
 #include "battle/ProjectilePass.h"
 #include "battle/Simulation.h"
+#include "battle/Views.h"
 #include "frontend/Popup.h"
 #include "media/audio/GameSound.h"
 #include "media/core/FTimer.h"
@@ -44,12 +46,12 @@ const double darkeningMs = 1000;
 // A redraw is never put off for longer than this, however late the frames.
 const double longestWithoutRedraw = 250;
 
-// The scene, the held controls and the banner's glyph motion come from the
-// views, the human players and the HUD; until those are in the game the
+// The scene and the banner's glyph motion come from the views and the HUD,
+// the held controls from the human players; until those are in the game the
 // battle runs without them.
-void (*sceneDrawer)(SDL_Surface* background, SDL_Surface* logo) = nullptr;
+void (*sceneDrawer)(SDL_Surface* background, SDL_Surface* logo) = drawScene;
 void (*heldControls)(HumanPlayer** players, int numPlayers) = nullptr;
-Typerra::PosCallback bannerMotion = nullptr;
+Typerra::PosCallback bannerMotion = Typerra_wavyCenter;
 
 // Deletes the list with everything still in it and puts an empty one in
 // its place.
