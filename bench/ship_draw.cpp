@@ -35,16 +35,6 @@ const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 std::vector<Ship*> ships;
 
-// A 40 x 40 ship: a hull shape on a clear ground with a magenta detail stripe.
-SDL_Surface* shipPicture()
-{
-	SDL_Surface* s = QLO_CreateSurface32(SDL_SWSURFACE, 40, 40);
-	QLO_Fill(s, 0);
-	QLO_CircleFilled(s, 20, 20, 16, SDL_MapRGBA(s->format, 150, 150, 170, 255));
-	QLO_RectFilled(s, 20, 17, 39, 23, SDL_MapRGBA(s->format, 255, 0, 255, 255));
-	return s;
-}
-
 // The battle and its ships, made by the first benchmark that runs.
 void makeBattle()
 {

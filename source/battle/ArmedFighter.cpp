@@ -9,6 +9,7 @@
 
 #include "battle/Environment.h"
 #include "battle/Powerup.h"
+#include "battle/StatusMarks.h"
 #include "components/Boosters.h"
 #include "components/Engine.h"
 #include "components/Hull.h"
@@ -62,6 +63,7 @@ ArmedFighter::~ArmedFighter()
 	delete powerup;
 	releaseTables();
 	SDL_FreeSurface(scratch);
+	SDL_FreeSurface(turnedLook);
 }
 
 void ArmedFighter::changeImage(int id)
@@ -457,7 +459,7 @@ void ArmedFighter::draw(int sx, int sy, SDL_Rect view, bool isFocus)
 		env.animations->add(new AnimationXYT(animation[8], animationNumFrames[8], int(x), int(y), 1));
 	int flash = active && smoking ? std::rand() % 20 : -1;
 	bool darken = active && darkensWhenHidden() && isFocus && isStealthyToSight();
-	SDL_Surface* pic = turnEveryDraw ? turnAfresh(flash, darken) : turnFromTable(flash, darken);
+	SDL_Surface* pic = pictureToDraw(flash, darken);
 	bool bars = showsBars(isFocus);
 	bool seen = turnEveryDraw || meetsView(sx, sy, pic, view, bars);
 	if (seen && pic)
@@ -467,8 +469,8 @@ void ArmedFighter::draw(int sx, int sy, SDL_Rect view, bool isFocus)
 	if (exploding)
 		drawExplosion(sx, sy);
 	if (seen && bars) {
-		drawBars(sx, sy);
-		RS20Font.drawCenter(sx, sy + (pic ? pic->h : 0) / 2 + 25, "%s", name.c_str());
+		drawStatusBars(sx, sy, hull, shieldGen, shields);
+		drawStatusName(sx, sy, pic ? pic->h : 0, name);
 	}
 }
 
@@ -488,14 +490,27 @@ void ArmedFighter::paint(SDL_Surface* pic, int flash, bool darken)
 	RGB_setFormat(kept);
 }
 
+SDL_Surface* ArmedFighter::pictureToDraw(int flash, bool darken)
+{
+	// The special's picture is turned afresh: it may change from frame to frame.
+	SDL_Surface* look = active && special ? special->getAppearance() : nullptr;
+	if (look)
+		return turnInto(turnedLook, look, flash, darken);
+	return turnEveryDraw ? turnAfresh(flash, darken) : turnFromTable(flash, darken);
+}
+
 SDL_Surface* ArmedFighter::turnAfresh(int flash, bool darken)
 {
-	imageBlock.freePic();
-	SDL_Surface* source = active ? imageBlock.base : deadImage.base;
-	imageBlock.pic = source ? QLO_Rotate(source, direction, 0) : nullptr;
+	return turnInto(imageBlock.pic, active ? imageBlock.base : deadImage.base, flash, darken);
+}
+
+SDL_Surface* ArmedFighter::turnInto(SDL_Surface*& into, SDL_Surface* source, int flash, bool darken)
+{
+	SDL_FreeSurface(into);
+	into = source ? QLO_Rotate(source, direction, 0) : nullptr;
 	if (active)
-		paint(imageBlock.pic, flash, darken);
-	drawn = imageBlock.pic;
+		paint(into, flash, darken);
+	drawn = into;
 	return drawn;
 }
 
@@ -558,30 +573,4 @@ bool ArmedFighter::meetsView(int sx, int sy, SDL_Surface* pic, const SDL_Rect& v
 		bottom = std::max(bottom, sy + (pic ? pic->h : 0) / 2 + 25 + 2 * RS20Font.textHeight(name.c_str()) + 8);
 	}
 	return right >= view.x && left < view.x + view.w && bottom >= view.y && top < view.y + view.h;
-}
-
-namespace {
-
-// The height of a bar 50 px tall at the maximum; a maximum of 0 or below
-// shows an empty bar.
-int barHeight(double most, float value)
-{
-	if (!(most > 0) || !(value > 0))
-		return 0;
-	float scale = float(50 / most);
-	return int(std::min(scale * value, 1000.0f));
-}
-
-} // namespace
-
-void ArmedFighter::drawBars(int sx, int sy)
-{
-	Sint16 left = Sint16(sx + 30), right = Sint16(sx + 40), base = Sint16(sy + 25);
-	QLO_RectBlend(screen, left, Sint16(sy - 25), right, base, 0xFFFFFF, 112);
-	int hullHeight = hull ? barHeight(hull->hpMax.get(), hull->hp) : 0;
-	QLO_RectFilledBlend(screen, left, Sint16(base - hullHeight), right, base, 0xFF6677, 85);
-	if (shieldGen) {
-		int shieldHeight = barHeight(shieldGen->shieldMax.get(), shields);
-		QLO_RectFilledBlend(screen, left, Sint16(base - shieldHeight), right, base, 0x6677FF, 85);
-	}
 }

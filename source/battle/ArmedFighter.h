@@ -174,22 +174,29 @@ private:
 	// Draws the explosion centred on (x, y); it runs on while passes are left.
 	void drawExplosion(int x, int y);
 	bool isSmoking();
+	// The picture to draw, turned by the heading: the picture the special
+	// offers while it offers one, else as below.
+	SDL_Surface* pictureToDraw(int flash, bool darken);
 	// The picture to draw: the wreck while disabled, else the picture, painted
 	// with the smoke flash (0 red, 1 yellow) or darkened when asked.
 	SDL_Surface* turnAfresh(int flash, bool darken);
 	SDL_Surface* turnFromTable(int flash, bool darken);
+	// The source turned by the heading into the fighter's own picture into
+	// (what it held is freed), painted while active.
+	SDL_Surface* turnInto(SDL_Surface*& into, SDL_Surface* source, int flash, bool darken);
 	// Paints a picture that belongs to this fighter.
 	static void paint(SDL_Surface* pic, int flash, bool darken);
 	// A copy of the picture in the fighter's reused scratch picture.
 	SDL_Surface* scratchCopy(SDL_Surface* picture);
 	void releaseTables();
 	bool meetsView(int x, int y, SDL_Surface* pic, const SDL_Rect& view, bool bars);
-	void drawBars(int x, int y);
 
 	// Tables of the turned picture and wreck, taken at the first draw.
 	TurnedPictures* turnedShip = nullptr;
 	TurnedPictures* turnedWreck = nullptr;
 	SDL_Surface* scratch = nullptr;
+	// The special's picture, turned afresh at each draw that shows it.
+	SDL_Surface* turnedLook = nullptr;
 	// What getImage answers once the fighter has been drawn.
 	SDL_Surface* drawn = nullptr;
 };

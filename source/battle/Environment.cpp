@@ -105,3 +105,10 @@ void envTimer()
 	env.clock += env.frameMs;
 	env.dt = env.frameMs / 1000.0f;
 }
+
+FightingObject* viewShip(int view)
+{
+	if (!env.playerShips || view < 0 || view >= env.numPlayers)
+		return nullptr;
+	return env.playerShips[view];
+}

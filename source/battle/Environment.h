@@ -123,4 +123,7 @@ void setEnvTimer();
 // advances the clock by them. Called once at the top of every battle frame.
 void envTimer();
 
+// The human player's ship that view follows, or null when the view has none.
+FightingObject* viewShip(int view);
+
 #endif

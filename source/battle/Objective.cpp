@@ -68,14 +68,6 @@ bool targetInArea(CObject* target, SDL_Rect& area)
 	return target && inRect(int(target->x), int(target->y), area);
 }
 
-// The view's ship, or null when the view has none.
-FightingObject* viewShip(int view)
-{
-	if (!env.playerShips || view < 0 || view >= env.numPlayers)
-		return nullptr;
-	return env.playerShips[view];
-}
-
 // (x, y) of the world moved to its image nearest the view's ship, in screen
 // coordinates of the view.
 void toView(float& x, float& y, int view)

@@ -188,11 +188,9 @@ void Drain::buttonDown(FightingObject* owner, CObject* target)
 	if (!target || !useOnce(owner, false))
 		return;
 	ring(*target, 20, 8, drainColour);
-	bool fighter = target->kind == KIND_SHIP || target->kind == KIND_TURRET;
-	if (fighter && near(*owner, *target, drainReach2)) {
-		FightingObject* victim = static_cast<FightingObject*>(target);
+	FightingObject* victim = asFighter(target);
+	if (victim && near(*owner, *target, drainReach2))
 		victim->addEnergy(victim->getMaxEnergy() * -0.5f);
-	}
 }
 
 Magma::Magma(const SpecialDef& def) : Special(def)

@@ -6,8 +6,10 @@
 
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
+#include "components/AppearanceSpecials.h"
 #include "components/AreaSpecials.h"
 #include "components/BallAndChain.h"
+#include "components/MovementSpecials.h"
 
 Special::Special(const SpecialDef& def)
 	: Component(def), effectStrength(def.effectStrength), effectStrength2(def.effectStrength2),
@@ -84,6 +86,12 @@ bool Special::payWhileOn(FightingObject* owner)
 	return true;
 }
 
+FightingObject* Special::asFighter(CObject* o)
+{
+	bool fighter = o && (o->kind == KIND_SHIP || o->kind == KIND_TURRET);
+	return fighter ? static_cast<FightingObject*>(o) : nullptr;
+}
+
 namespace {
 
 template <class Kind>
@@ -104,17 +112,17 @@ const SpecialKind specialKinds[] = {
 	{"Drain", build<Drain>},
 	{"BallChain", build<BallChain>},
 	{"ForceField", build<ForceField>},
-	{"Massive", nullptr},
-	{"ColorSwap", nullptr},
-	{"Reverse", nullptr},
-	{"Flip", nullptr},
-	{"Teleport", nullptr},
-	{"Dash", nullptr},
-	{"Mirage", nullptr},
-	{"Vorlash", nullptr},
+	{"Massive", build<Massive>},
+	{"ColorSwap", build<ColorSwap>},
+	{"Reverse", build<Reverse>},
+	{"Flip", build<Flip>},
+	{"Teleport", build<Teleport>},
+	{"Dash", build<Dash>},
+	{"Mirage", build<Mirage>},
+	{"Vorlash", build<Vorlash>},
 	{"Magma", build<Magma>},
-	{"Ambush", nullptr},
-	{"Illusion", nullptr},
+	{"Ambush", build<Ambush>},
+	{"Illusion", build<Illusion>},
 	{"Repel", build<Repel>},
 };
 

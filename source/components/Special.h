@@ -44,6 +44,9 @@ public:
 	virtual void reset(FightingObject* owner);
 	// Ends whatever the ability has going when its fighter is disabled or the battle is over.
 	virtual void end(FightingObject* owner);
+	// The picture the fighter is to be drawn with, unturned, in place of its
+	// own; null to draw it as usual.
+	virtual SDL_Surface* getAppearance() { return nullptr; }
 
 	bool ready() const { return cooldown <= 0; }
 
@@ -60,6 +63,8 @@ protected:
 	// energyUsage x dt when the owner has that much, else switches the effect
 	// off with the cooldown started and answers false.
 	bool payWhileOn(FightingObject* owner);
+	// The object when it is a fighter (a ship, drone or turret), else null.
+	static FightingObject* asFighter(CObject* o);
 };
 
 // The special ability kind named by the record's type (compared exactly), or

@@ -60,12 +60,7 @@ TEST_F(AreaSpecialsRun, EveryAreaAbilityPressedOnAScheduleAmongFightersShotsAndJ
 			f->special->buttonDown(f, (*env.fighters)[(k + 1) % env.fighters->size()]);
 			uses[k] += f->special->cooldown != before || f->special->active;
 		}
-		compPixys();
-		compWallsJunk();
-		compShips();
-		detectShipCollisions(env.pixies);
-		detectJunkCollisions(env.pixies);
-		compProjectiles();
+		stepWorldPasses();
 	}
 	for (int k = 0; k < 6; ++k) {
 		EXPECT_GT(uses[k], 0) << types[k];

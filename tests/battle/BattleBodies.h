@@ -6,7 +6,9 @@
 #include "battle/Junk.h"
 #include "battle/NearSearch.h"
 #include "battle/Pixy.h"
+#include "battle/ProjectilePass.h"
 #include "battle/Quadtree.h"
+#include "battle/Simulation.h"
 #include "battle/Wall.h"
 #include "media/draw/GraphicalEffect.h"
 #include "weapons/Projectile.h"
@@ -53,6 +55,18 @@ public:
 	int getHP() override { return hp; }
 	void saveToXML(TiXmlElement*) override {}
 };
+
+// The world passes of a battle frame in the battle's order, from the
+// particles to the projectiles (the pilots and power-ups left out).
+inline void stepWorldPasses()
+{
+	compPixys();
+	compWallsJunk();
+	compShips();
+	detectShipCollisions(env.pixies);
+	detectJunkCollisions(env.pixies);
+	compProjectiles();
+}
 
 // What a recording shot was offered, in order; `what` is null for destroy().
 struct ShotEvent {

@@ -12,32 +12,12 @@
 #include "media/draw/TurnedPictures.h"
 #include "media/text/Fonts.h"
 #include "support/FakeTicks.h"
+#include "support/ScreenProbe.h"
 #include "support/TestFont.h"
 
 #include "FighterFixture.h"
 
 namespace {
-
-struct Rgb {
-	Uint8 r, g, b;
-};
-
-Rgb at(int x, int y)
-{
-	Rgb c;
-	SDL_GetRGB(testPixel(screen, x, y), screen->format, &c.r, &c.g, &c.b);
-	return c;
-}
-
-// Pixels that are not black within [x1, x2] x [y1, y2].
-int inkIn(int x1, int y1, int x2, int y2)
-{
-	int n = 0;
-	for (int y = y1; y <= y2; ++y)
-		for (int x = x1; x <= x2; ++x)
-			n += testPixel(screen, x, y) != 0;
-	return n;
-}
 
 void clearScreen()
 {
@@ -78,8 +58,8 @@ protected:
 		f.enableStealth();
 	}
 	// Ink of the bars' column and of the name's area of a fighter drawn at (100, 100).
-	static int barInk() { return inkIn(130, 75, 140, 125); }
-	static int nameInk() { return inkIn(50, 126, 128, 170); }
+	static int barInk() { return screenInk(130, 75, 140, 125); }
+	static int nameInk() { return screenInk(50, 126, 128, 170); }
 
 	SDL_Surface* sheet = nullptr;
 };
@@ -92,23 +72,23 @@ TEST_F(FighterDrawTest, AnActiveShipWithItsShieldFlashBarsAndName)
 		std::unique_ptr<ArmedFighter> ship = fighter(SHIP);
 		ship->shields = 25;
 		ship->draw(100, 100, env.views[0], false);
-		Rgb corner = at(97, 97);
+		Rgb corner = screenRgb(97, 97);
 		EXPECT_EQ(corner.r, 255) << literal;
 		EXPECT_EQ(corner.b, 0) << literal << ": no shield picture without a flash";
 		EXPECT_GT(barInk(), 0) << literal;
-		Rgb hullPart = at(135, 90), shieldPart = at(135, 120);
+		Rgb hullPart = screenRgb(135, 90), shieldPart = screenRgb(135, 120);
 		EXPECT_GT(hullPart.r, hullPart.b) << literal;
 		EXPECT_GT(shieldPart.b, hullPart.b) << literal << ": the shield bar over the lower half";
 		EXPECT_GT(nameInk(), 0) << literal;
 
 		static_cast<Ship*>(ship.get())->shieldFlash = 0.5f;
 		ship->draw(100, 100, env.views[0], false);
-		EXPECT_EQ(at(97, 97).b, 255) << literal << ": the magenta rim of the shield picture";
+		EXPECT_EQ(screenRgb(97, 97).b, 255) << literal << ": the magenta rim of the shield picture";
 
 		// The own ship of a view: no bars, no name.
 		clearScreen();
 		ship->draw(100, 100, env.views[0], true);
-		EXPECT_GT(inkIn(97, 97, 102, 102), 0) << literal;
+		EXPECT_GT(screenInk(97, 97, 102, 102), 0) << literal;
 		EXPECT_EQ(barInk(), 0) << literal;
 		EXPECT_EQ(nameInk(), 0) << literal;
 	}
@@ -121,7 +101,7 @@ TEST_F(FighterDrawTest, TheOwnHiddenShipIsDarkenedWithoutItsShield)
 	static_cast<Ship*>(ship.get())->shieldFlash = 0.5f;
 	hide(*ship);
 	ship->draw(100, 100, env.views[0], true);
-	Rgb corner = at(97, 97);
+	Rgb corner = screenRgb(97, 97);
 	EXPECT_GT(corner.r, 0);
 	EXPECT_LT(corner.r, 100) << "darkened";
 	EXPECT_EQ(corner.b, 0) << "no shield picture";
@@ -131,7 +111,7 @@ TEST_F(FighterDrawTest, TheOwnHiddenShipIsDarkenedWithoutItsShield)
 	// Seen again it is as bright as before: the darkening went on a copy.
 	ship->disableStealth();
 	ship->draw(100, 100, env.views[0], true);
-	EXPECT_EQ(at(97, 97).r, 255);
+	EXPECT_EQ(screenRgb(97, 97).r, 255);
 }
 
 TEST_F(FighterDrawTest, SmokeBelowATenthOfTheHull)
@@ -152,7 +132,7 @@ TEST_F(FighterDrawTest, SmokeBelowATenthOfTheHull)
 		for (int i = 0; i < 100; ++i) {
 			clearScreen();
 			ship->draw(100, 100, env.views[0], true);
-			Rgb inside = at(99, 99);
+			Rgb inside = screenRgb(99, 99);
 			tinted += inside.r > inside.g + 30 || inside.b + 30 < inside.g;
 		}
 		EXPECT_EQ(env.animations->size() > 0, c.smokes) << c.hp;
@@ -168,7 +148,7 @@ TEST_F(FighterDrawTest, SmokeBelowATenthOfTheHull)
 		ship->hull->hp = 95;
 		clearScreen();
 		ship->draw(100, 100, env.views[0], true);
-		Rgb inside = at(99, 99);
+		Rgb inside = screenRgb(99, 99);
 		EXPECT_EQ(inside.r, inside.g) << c.hp;
 	}
 }
@@ -180,9 +160,9 @@ TEST_F(FighterDrawTest, AWreckAndADeadShipsExplosion)
 	ship->hull->hp = 10;
 	ASSERT_TRUE(ship->damage(15, true));
 	ship->draw(100, 100, env.views[0], false);
-	EXPECT_NEAR(at(97, 97).r, 255 / 3.0, 1) << "the darker wreck";
+	EXPECT_NEAR(screenRgb(97, 97).r, 255 / 3.0, 1) << "the darker wreck";
 	EXPECT_GT(barInk(), 0) << "a wreck keeps its bars";
-	EXPECT_EQ(at(135, 100).r, 0) << "with an empty hull bar";
+	EXPECT_EQ(screenRgb(135, 100).r, 0) << "with an empty hull bar";
 	EXPECT_GT(nameInk(), 0);
 
 	ASSERT_FALSE(ship->damage(5000, true));
@@ -190,10 +170,10 @@ TEST_F(FighterDrawTest, AWreckAndADeadShipsExplosion)
 	ASSERT_TRUE(ship->exploding);
 	clearScreen();
 	ship->draw(100, 100, env.views[0], false);
-	EXPECT_EQ(at(97, 97).r, 0) << "no picture";
+	EXPECT_EQ(screenRgb(97, 97).r, 0) << "no picture";
 	EXPECT_EQ(barInk(), 0);
 	EXPECT_EQ(nameInk(), 0);
-	EXPECT_GT(inkIn(98, 98, 101, 101), 0) << "the explosion";
+	EXPECT_GT(screenInk(98, 98, 101, 101), 0) << "the explosion";
 	int draws = 0;
 	while (ship->exploding && draws < 1000) {
 		ticks.advance(200);
@@ -203,7 +183,7 @@ TEST_F(FighterDrawTest, AWreckAndADeadShipsExplosion)
 	EXPECT_FALSE(ship->exploding);
 	clearScreen();
 	ship->draw(100, 100, env.views[0], false);
-	EXPECT_EQ(inkIn(0, 0, 799, 479), 0) << "nothing once the explosion is over";
+	EXPECT_EQ(screenInk(0, 0, 799, 479), 0) << "nothing once the explosion is over";
 }
 
 TEST_F(FighterDrawTest, DronesShowNoBarsAndTurretsShowThemWhenHidden)
@@ -211,7 +191,7 @@ TEST_F(FighterDrawTest, DronesShowNoBarsAndTurretsShowThemWhenHidden)
 	std::unique_ptr<ArmedFighter> drone = fighter(DRONE);
 	drone->shields = 25;
 	drone->draw(100, 100, env.views[0], false);
-	EXPECT_EQ(at(97, 97).b, 255) << "a drone's shields show without a flash";
+	EXPECT_EQ(screenRgb(97, 97).b, 255) << "a drone's shields show without a flash";
 	EXPECT_EQ(barInk(), 0);
 	EXPECT_EQ(nameInk(), 0);
 
@@ -222,11 +202,11 @@ TEST_F(FighterDrawTest, DronesShowNoBarsAndTurretsShowThemWhenHidden)
 	turret->draw(100, 100, env.views[0], false);
 	EXPECT_GT(barInk(), 0) << "bars whatever the stealth";
 	EXPECT_GT(nameInk(), 0);
-	EXPECT_EQ(at(97, 97).b, 255) << "and the shield picture";
+	EXPECT_EQ(screenRgb(97, 97).b, 255) << "and the shield picture";
 	clearScreen();
 	turret->draw(100, 100, env.views[0], true);
 	EXPECT_EQ(barInk(), 0) << "not for the view's own turret";
-	Rgb corner = at(97, 97);
+	Rgb corner = screenRgb(97, 97);
 	EXPECT_EQ(corner.b, 255) << "never darkened";
 }
 
@@ -246,7 +226,7 @@ TEST_F(FighterDrawTest, OffTheViewOnlyTheSmokeAndTheExplosionMoveOn)
 	std::srand(21);
 	for (int i = 0; i < 20; ++i)
 		ship->draw(600, 100, view, false);
-	EXPECT_EQ(inkIn(0, 0, 799, 479), 0) << "nothing drawn";
+	EXPECT_EQ(screenInk(0, 0, 799, 479), 0) << "nothing drawn";
 	EXPECT_EQ(env.animations->size(), puffs) << "the same smoke";
 	EXPECT_EQ(std::rand(), next) << "the same draws";
 	EXPECT_NE(ship->getImage(), nullptr);

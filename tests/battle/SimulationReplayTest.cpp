@@ -52,12 +52,7 @@ protected:
 	{
 		env.clock += 20;
 		fire();
-		compPixys();
-		compWallsJunk();
-		compShips();
-		detectShipCollisions(env.pixies);
-		detectJunkCollisions(env.pixies);
-		compProjectiles();
+		stepWorldPasses();
 	}
 
 	// Everything the passes change, flattened.

@@ -47,7 +47,7 @@ TEST_F(SpecialBase, NewKindsAreInactiveReadyAndRegistered)
 
 TEST_F(SpecialBase, OnlyExactKnownNamesAreBuilt)
 {
-	for (const char* name : {"", "repel", "Repel ", "Unknown", "Flip", "BallChain"})
+	for (const char* name : {"", "repel", "Repel ", "Unknown", "flip", "ballchain"})
 		EXPECT_EQ(makeSpecial(specialDef(name, 1, 1, 1, 1)), nullptr) << name;
 }
 

@@ -47,10 +47,10 @@ inline Uint32 QLO_ConvertColor(SDL_PixelFormat* from, Uint32 colour, SDL_PixelFo
 	return SDL_MapRGB(to, r, g, b);
 }
 
-// A new copy of s in its own format.
+// A new copy of s in its own format; NULL for NULL.
 inline SDL_Surface* QLO_CopySurface(SDL_Surface* s)
 {
-	return SDL_ConvertSurface(s, s->format, 0);
+	return s ? SDL_ConvertSurface(s, s->format, 0) : nullptr;
 }
 
 // A new 32-bit RGBA surface (red in the lowest byte, alpha in the highest) with per-pixel alpha blending.
