@@ -45,6 +45,17 @@ SDL_Surface* TeamArrowCache::get(int team, SDL_Surface* arrow, float angle, floa
 	Uint32 background = SDL_MapRGBA(arrow->format, 0, 255, 0, 0);
 	float k = roundScale(scale);
 	SDL_Surface* turned = QLO_Transform(arrow, background, roundAngle(angle), k, k, 0);
+	// Kept in the screen's layout, so that the blits take SDL's quick paths.
+	if (turned && SDL_GetVideoSurface()) {
+		SDL_Surface* fast = turned->format->Amask ? SDL_DisplayFormatAlpha(turned) : SDL_DisplayFormat(turned);
+		if (fast) {
+			SDL_FreeSurface(turned);
+			turned = fast;
+			// Run-length coded: the clear pixels cost nothing to blit.
+			if (turned->format->Amask)
+				SDL_SetAlpha(turned, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
+		}
+	}
 	pictures[key] = turned;
 	return turned;
 }

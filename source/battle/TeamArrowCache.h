@@ -20,8 +20,8 @@ public:
 	TeamArrowCache& operator=(const TeamArrowCache&) = delete;
 
 	// The arrow picture turned by about angle degrees and scaled by about
-	// scale, made from `arrow` on first use; owned by the cache. NULL for a
-	// NULL arrow or when the transform fails.
+	// scale, made from `arrow` on first use and kept in the screen's layout;
+	// owned by the cache. NULL for a NULL arrow or when the transform fails.
 	SDL_Surface* get(int team, SDL_Surface* arrow, float angle, float scale);
 	// The angle and scale that get() rounds its arguments to.
 	static float roundAngle(float angle);

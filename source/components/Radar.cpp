@@ -200,8 +200,9 @@ void Radar::compr(FightingObject* owner, int, int, SDL_Rect view)
 	display.cy = view.y + size / 2 + 3;
 	display.owner = owner;
 	float r = float(range.get());
-	if (r > env.halfWidth && r > env.halfHeight)
-		r = float(std::max(env.halfWidth, env.halfHeight));
+	const int largerHalf = std::max(env.halfWidth, env.halfHeight);
+	if (r > env.halfWidth && r > env.halfHeight && largerHalf > 0)
+		r = float(largerHalf);
 	const bool hasRange = range.get() > 0;
 	display.scale = hasRange ? display.radius / r : 0;
 

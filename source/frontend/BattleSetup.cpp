@@ -9,6 +9,7 @@
 #include "battle/ComputerPlayer.h"
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
+#include "battle/Hud.h"
 #include "battle/HumanPlayer.h"
 #include "battle/LevelSetup.h"
 #include "battle/LoadingScreen.h"
@@ -271,6 +272,7 @@ bool setUp(SDL_Surface*& background, HumanPlayer**& players, int count, int enem
 	freeTeamData();
 	assignTeams(count);
 	makeTeamPictures();
+	resetHudCaches();
 	env.blinkTime = (int)getTicks();
 	env.blink = false;
 	loading.setProgress(100);

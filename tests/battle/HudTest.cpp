@@ -277,9 +277,16 @@ TEST_F(Hud, KeptArrowsMatchAFreshTransform)
 		QLO_Transform(env.teamArrows[1], SDL_MapRGBA(env.teamArrows[1]->format, 0, 255, 0, 0), 35, 1.2f, 1.2f, 0);
 	ASSERT_EQ(kept->w, fresh->w);
 	ASSERT_EQ(kept->h, fresh->h);
+	auto colour = [](SDL_Surface* s, int x, int y) {
+		Uint8 c[4];
+		SDL_GetRGBA(testPixel(s, x, y), s->format, &c[0], &c[1], &c[2], &c[3]);
+		return (Uint32(c[0]) << 24) | (c[1] << 16) | (c[2] << 8) | c[3];
+	};
+	SDL_LockSurface(kept);
 	for (int y = 0; y < kept->h; ++y)
 		for (int x = 0; x < kept->w; ++x)
-			ASSERT_EQ(testPixel(kept, x, y), testPixel(fresh, x, y)) << x << ", " << y;
+			EXPECT_EQ(colour(kept, x, y), colour(fresh, x, y)) << x << ", " << y;
+	SDL_UnlockSurface(kept);
 	SDL_FreeSurface(fresh);
 	EXPECT_EQ(TeamArrowCache::roundAngle(-3), 355);
 	EXPECT_EQ(cache.size(), 2u);

@@ -9,11 +9,13 @@ namespace {
 // The glyph sheet's blending settings, switched off while its glyphs are
 // copied and handed on to the picture afterwards.
 struct SheetBlend {
-	explicit SheetBlend(SDL_Surface* s) : sheet(s), alphaFlag(s->flags & SDL_SRCALPHA), alpha(s->format->alpha)
+	explicit SheetBlend(SDL_Surface* s)
+		: sheet(s), alphaFlag(s->flags & SDL_SRCALPHA),
+		  rleFlag((s->flags & (SDL_RLEACCEL | SDL_RLEACCELOK)) ? SDL_RLEACCEL : 0), alpha(s->format->alpha)
 	{
 		SDL_SetAlpha(sheet, 0, alpha);
 	}
-	~SheetBlend() { SDL_SetAlpha(sheet, alphaFlag, alpha); }
+	~SheetBlend() { SDL_SetAlpha(sheet, alphaFlag | rleFlag, alpha); }
 	void copyTo(SDL_Surface* picture) const
 	{
 		if (sheet->flags & SDL_SRCCOLORKEY)
@@ -23,6 +25,8 @@ struct SheetBlend {
 
 	SDL_Surface* sheet;
 	Uint32 alphaFlag;
+	// SDL_SetAlpha also drops a sheet's run-length coding; it comes back.
+	Uint32 rleFlag;
 	Uint8 alpha;
 };
 
@@ -75,6 +79,17 @@ bool TextPicture::set(Typerra& f, const std::string& text)
 		covered = f.drawToSurface(0, 0, text.c_str());
 		f.setDest(oldDest);
 		blend.copyTo(picture);
+	}
+	// In the screen's own layout the blit takes SDL's quick paths.
+	if (SDL_GetVideoSurface()) {
+		SDL_Surface* fast = pf->Amask ? SDL_DisplayFormatAlpha(picture) : SDL_DisplayFormat(picture);
+		if (fast) {
+			SDL_FreeSurface(picture);
+			picture = fast;
+			// Run-length coded: the clear pixels cost nothing to blit.
+			if (picture->format->Amask)
+				SDL_SetAlpha(picture, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
+		}
 	}
 	return true;
 }
