@@ -1,6 +1,5 @@
 #include "frontend/RotateWeapons.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include <SDL.h>
@@ -10,12 +9,12 @@
 #include "battle/FightingObject.h"
 #include "battle/HeldControls.h"
 #include "battle/HumanPlayer.h"
+#include "frontend/ScreenEnd.h"
 #include "media/core/FTimer.h"
 #include "media/core/FrameHook.h"
 #include "media/core/Video.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/Quillo.h"
-#include "media/input/GameButtons.h"
 #include "media/text/Fonts.h"
 #include "weapons/WeaponBase.h"
 
@@ -181,9 +180,7 @@ void rotateWeapons()
 		SDL_FillRect(screen, nullptr, 0x111133);
 		SDL_Event event;
 		while (SDL_PollEvent(&event)) {
-			if (event.type == SDL_QUIT)
-				std::exit(0);
-			if (event.type == SDL_KEYDOWN && (escapeButton.checkDown(event) || event.key.keysym.sym == SDLK_RETURN))
+			if (endsScreen(event))
 				done = true;
 			for (Editor& e : editors) {
 				const int code = e.human->getButtonFromEvent(event);

@@ -1,6 +1,5 @@
 #include "frontend/Shop.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "battle/FightingObject.h"
@@ -15,12 +14,12 @@
 #include "components/ShieldGen.h"
 #include "components/Special.h"
 #include "components/Stealth.h"
+#include "frontend/ScreenEnd.h"
 #include "media/core/FTimer.h"
 #include "media/core/FrameHook.h"
 #include "media/core/Video.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/Quillo.h"
-#include "media/input/GameButtons.h"
 #include "media/text/Fonts.h"
 #include "media/text/TextUtils.h"
 #include "weapons/WeaponBase.h"
@@ -523,9 +522,7 @@ void shop(HumanPlayer** players, int count, SDL_Rect*)
 		frameHook("shop", frame);
 		SDL_Event event;
 		while (SDL_PollEvent(&event)) {
-			if (event.type == SDL_QUIT)
-				std::exit(0);
-			if (event.type == SDL_KEYDOWN && (escapeButton.checkDown(event) || event.key.keysym.sym == SDLK_RETURN))
+			if (endsScreen(event))
 				done = true;
 			for (Shop::Player& player : state.players) {
 				const int code = player.human->getButtonFromEvent(event);

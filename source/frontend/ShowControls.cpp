@@ -1,14 +1,13 @@
 #include "frontend/ShowControls.h"
 
-#include <cstdlib>
 
 #include "battle/HumanPlayer.h"
+#include "frontend/ScreenEnd.h"
 #include "media/core/FTimer.h"
 #include "media/core/FrameHook.h"
 #include "media/core/Video.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/Quillo.h"
-#include "media/input/GameButtons.h"
 #include "media/text/Fonts.h"
 
 namespace {
@@ -62,13 +61,6 @@ void drawJoystick(const HumanPlayer& player, const SDL_Rect& v)
 		RS20Font.drawRight(v.x + 365, y, "%s", labels[j + 4]);
 		RS20Font.draw(v.x + 405, y, "%d", player.*buttons[j]);
 	}
-}
-
-bool endsScreen(SDL_Event& event)
-{
-	if (event.type == SDL_QUIT)
-		std::exit(0);
-	return event.type == SDL_KEYDOWN && (escapeButton.checkDown(event) || event.key.keysym.sym == SDLK_RETURN);
 }
 
 } // namespace

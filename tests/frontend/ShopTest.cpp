@@ -13,6 +13,7 @@
 #include "components/Radar.h"
 #include "components/Reactor.h"
 #include "components/ShieldGen.h"
+#include "components/Special.h"
 #include "components/Stealth.h"
 #include "frontend/ProfileChooser.h"
 #include "frontend/ProfileFile.h"
@@ -71,13 +72,7 @@ protected:
 		humans.emplace_back(new HumanPlayer(name, 0));
 		HumanPlayer* p = humans.back().get();
 		Ship* ship = new Ship(102, p, name);
-		ship->setEngine(new Engine(engineDef(200, 300, 0.5f, 90)));
-		ship->setBoosters(new Boosters(boostersDef(40, 3)));
-		ship->setHull(new Hull(hullDef(150)));
-		ship->setReactor(new Reactor(reactorDef(12, 2, 400)));
-		ship->setShieldGen(new ShieldGen(shieldGenDef(5, 80, 90)));
-		ship->setStealth(new Stealth(stealthDef(1, 2, 0.5f, 0.7f, 3)));
-		ship->setRadar(new Radar(radarDef(900, 1.5f, 2)));
+		equipPlainParts(ship);
 		ship->setWeapon(1, new TestWeapon(weaponDef(1, 0, 100, 0)));
 		ship->setWeapon(2, new TestWeapon(weaponDef(2, 0, 100, 0)));
 		p->object = ship;
@@ -375,7 +370,7 @@ TEST_F(ShopTest, InstallTable)
 	EXPECT_EQ(ship->getShieldGen(), parts[4][0]);
 	EXPECT_EQ(ship->getHull(), parts[5][0]);
 	EXPECT_EQ(ship->getRadar(), parts[6][0]);
-	EXPECT_EQ(ship->getSpecial(), nullptr);
+	EXPECT_EQ(ship->getSpecial(), parts[0][1]);
 	EXPECT_EQ(ship->getReactor(), parts[2][1]);
 	EXPECT_EQ(ship->getEngine(), parts[3][1]);
 	EXPECT_EQ(ship->getBoosters(), parts[4][1]);
