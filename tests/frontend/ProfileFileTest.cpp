@@ -33,19 +33,6 @@
 
 namespace {
 
-// Every plain kind with distinct statistics, and a special ability.
-void equipPlainParts(FightingObject* ship)
-{
-	ship->setEngine(new Engine(engineDef(200, 300, 0.5f, 90)));
-	ship->setBoosters(new Boosters(boostersDef(40, 3)));
-	ship->setHull(new Hull(hullDef(150)));
-	ship->setReactor(new Reactor(reactorDef(12, 2, 400)));
-	ship->setShieldGen(new ShieldGen(shieldGenDef(5, 80, 90)));
-	ship->setStealth(new Stealth(stealthDef(1, 2, 0.5f, 0.7f, 3)));
-	ship->setRadar(new Radar(radarDef(900, 1.5f, 2)));
-	ship->setSpecial(makeSpecial(specialDef("Repel", 30, 0, 25, 0.5f)));
-}
-
 // A weapon element of the profile format with the type and slot position.
 TiXmlElement* weaponElement(const std::string& type, int slot)
 {

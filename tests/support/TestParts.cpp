@@ -2,6 +2,16 @@
 
 #include <tinyxml.h>
 
+#include "battle/FightingObject.h"
+#include "components/Boosters.h"
+#include "components/Engine.h"
+#include "components/Hull.h"
+#include "components/Radar.h"
+#include "components/Reactor.h"
+#include "components/ShieldGen.h"
+#include "components/Special.h"
+#include "components/Stealth.h"
+
 ComponentDef testHead(const std::string& kind)
 {
 	return ComponentDef("Test " + kind, 1, 100, 2, "pics/components/no such part.png");
@@ -98,4 +108,16 @@ SpecialDef specialDef(const std::string& type, float strength, float strength2, 
 {
 	return SpecialDef(testHead("Special"), type, fixedStat(strength), fixedStat(strength2), fixedStat(energyUsage),
 		fixedStat(restCharge));
+}
+
+void equipPlainParts(FightingObject* ship)
+{
+	ship->setEngine(new Engine(engineDef(200, 300, 0.5f, 90)));
+	ship->setBoosters(new Boosters(boostersDef(40, 3)));
+	ship->setHull(new Hull(hullDef(150)));
+	ship->setReactor(new Reactor(reactorDef(12, 2, 400)));
+	ship->setShieldGen(new ShieldGen(shieldGenDef(5, 80, 90)));
+	ship->setStealth(new Stealth(stealthDef(1, 2, 0.5f, 0.7f, 3)));
+	ship->setRadar(new Radar(radarDef(900, 1.5f, 2)));
+	ship->setSpecial(makeSpecial(specialDef("Repel", 30, 0, 25, 0.5f)));
 }

@@ -53,4 +53,9 @@ public:
 	void saveComponent(TiXmlElement* parent) override;
 };
 
+class FightingObject;
+
+// Fits every plain kind with distinct statistics, and a special ability.
+void equipPlainParts(FightingObject* ship);
+
 #endif
