@@ -596,6 +596,25 @@ void walkCampaign(HumanPlayer& player, const std::string& campaign, int lastStep
 		out.push_back(std::string(CampaignFile) + ": no wins lead past the last step");
 }
 
+// True when some IfEqual of the scene compares @victory@.
+bool branchesOnVictory(const std::string& file)
+{
+	TiXmlDocument doc;
+	Problems ignored;
+	if (!parse(file, doc, ignored) || !doc.RootElement())
+		return false;
+	bool found = false;
+	std::function<void(const TiXmlElement*)> look = [&](const TiXmlElement* e) {
+		for (; e; e = e->NextSiblingElement()) {
+			if (std::string(e->Value()) == "IfEqual" && attr(e, "what").find("@victory@") != std::string::npos)
+				found = true;
+			look(e->FirstChildElement());
+		}
+	};
+	look(doc.RootElement());
+	return found;
+}
+
 bool hasTier(const ComponentFactory& f, int tier)
 {
 	return f.hullDefs.count(tier) && f.engineDefs.count(tier) && f.reactorDefs.count(tier) && f.weaponDefs.count(tier);
@@ -712,6 +731,8 @@ std::vector<std::string> checkCampaign()
 		for (const std::string& scene : {entry.second.dialog_before, entry.second.dialog_after})
 			if (!scene.empty())
 				scenes.insert(scene);
+		if (!entry.second.dialog_after.empty() && !branchesOnVictory(entry.second.dialog_after))
+			out.push_back(entry.second.dialog_after + ": an after scene that never tests @victory@ in an IfEqual");
 	}
 
 	// The first mission is the one the menu flow's own run plays.

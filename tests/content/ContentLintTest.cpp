@@ -102,6 +102,8 @@ TEST_F(ContentTest, EachBrokenRuleIsFound)
 		{"no step-one scene", "maps/Campaign1.brc", "at_step=\"1\"", "at_step=\"2\"", campaign, "step 1"},
 		{"scene outside data", "maps/Campaign1.brc", "data/hold_before.dlg", "maps/../data/hold_before.dlg", campaign,
 			"not under data/"},
+		{"after scene blind to the outcome", "data/hauler_after.dlg", "@victory@,true", "@player@,true", campaign,
+			"never tests @victory@"},
 		{"no sequence 1", "data/hauler_after.dlg", "id=\"1\"", "id=\"start\"", campaign, "no sequence \"1\""},
 		{"lost goto", "data/battery_after.dlg", "where=\"won\"", "where=\"wonn\"", campaign, "\"wonn\""},
 		{"lost choice", "data/hold_before.dlg", "goto=\"tease\"", "goto=\"teasing\"", campaign, "\"teasing\""},
