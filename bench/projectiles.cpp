@@ -2,7 +2,8 @@
 // in a 3000 x 2000 world with 40 fighters, 100 pieces of junk and 50 walls,
 // about a third of the shots touching something, for a mix of the straight
 // kinds and for a mix of all 26 classes (live beams sweeping, homing missiles
-// steering with smoke, bombs in flight) against 300 plain shells; and drawing
+// steering with smoke, bombs in flight), every shot made by its class's
+// projectile factory as a weapon makes it, against 300 plain shells; and drawing
 // 300 shots into four views from each shot's kept turned picture against
 // turning the picture afresh at every draw. The ratios are printed after the
 // table.
@@ -22,6 +23,7 @@
 #include "weapons/ForceProjectiles.h"
 #include "weapons/LaserProjectiles.h"
 #include "weapons/MissileProjectiles.h"
+#include "weapons/ProjectileFactory.h"
 #include "weapons/RemoteBombPackProj.h"
 #include "weapons/StraightProjectiles.h"
 
@@ -124,48 +126,64 @@ void prepare()
 	}
 }
 
-typedef Projectile* (*Make)(
-	float x, float y, float vx, float vy, float heading, FightingObject* owner, CObject* target);
+typedef void (*Launch)(float x, float y, float heading, FightingObject* owner, CObject* target);
 
+// One shot through the class's factory, as a weapon fires it: a fan or a
+// cluster of five, a line of three or a single shot.
 template <class P>
-Projectile* make(float x, float y, float vx, float vy, float heading, FightingObject* owner, CObject* target)
+void launch(float x, float y, float heading, FightingObject* owner, CObject* target)
 {
-	return new P(x, y, vx, vy, heading, owner, target, 20, 800, 400);
+	ProjectileFactory<P>().create(x, y, heading, 400, owner, target, 20, 800, 400);
 }
 
 // The kind table's order: the thirteen straight kinds first.
-const Make allKinds[PROJ_KIND_COUNT] = {make<ShellCannonProj>, make<DroneCannonProj>, make<GatlingCannonProj>,
-	make<ChaingunProj>, make<SniperCannonProj>, make<SpreadCannonProj>, make<AssaultCannonProj>, make<SlugCannonProj>,
-	make<RipperCannonProj>, make<RicochetCannonProj>, make<ProjectorCannonProj>, make<ChargeLauncherProj>,
-	make<ShrapnelProj>, make<PulseCannonProj>, make<PulseLauncherProj>, make<RippleCannonProj>, make<WaveCannonProj>,
-	make<ArgonLaserProj>, make<PulseLaserProj>, make<BlueRocketProj>, make<HomingMissileProj>, make<RebelMissileProj>,
-	make<SwarmMissileProj>, make<BeeMissileProj>, make<HomingPlasmaProj>, make<RemoteBombPackProj>};
+const Launch allKinds[PROJ_KIND_COUNT] = {launch<ShellCannonProj>, launch<DroneCannonProj>, launch<GatlingCannonProj>,
+	launch<ChaingunProj>, launch<SniperCannonProj>, launch<SpreadCannonProj>, launch<AssaultCannonProj>,
+	launch<SlugCannonProj>, launch<RipperCannonProj>, launch<RicochetCannonProj>, launch<ProjectorCannonProj>,
+	launch<ChargeLauncherProj>, launch<ShrapnelProj>, launch<PulseCannonProj>, launch<PulseLauncherProj>,
+	launch<RippleCannonProj>, launch<WaveCannonProj>, launch<ArgonLaserProj>, launch<PulseLaserProj>,
+	launch<BlueRocketProj>, launch<HomingMissileProj>, launch<RebelMissileProj>, launch<SwarmMissileProj>,
+	launch<BeeMissileProj>, launch<HomingPlasmaProj>, launch<RemoteBombPackProj>};
 const int straightCount = PROJ_SHRAPNEL + 1;
 
-// 300 shots of the first `kinds` classes; every third starts inside a
-// fighter, a piece of junk or a wall, except the bombs, which are in flight
-// (a bomb bursts once in its life). Homing shots chase a fighter; beams are
-// past their first frame, so that they sweep.
+// Deletes the shots made last, past the first n.
+void trimTo(int n)
+{
+	List<Projectile*>& list = *env.projectiles;
+	while (list.size() > n) {
+		Projectile* extra = list[list.size() - 1];
+		list.remove(extra);
+		delete extra;
+	}
+}
+
+// 300 shots of the first `kinds` classes, fired in turn through their
+// factories (a volley counts every shot in it; the last volley is cut to
+// fit); every third volley starts inside a fighter, a piece of junk or a
+// wall, except the bombs, which are in flight (a bomb bursts once in its
+// life). Homing shots chase a fighter; beams are past their first frame, so
+// that they sweep.
 void fillProjectiles(int kinds, unsigned seed)
 {
-	env.projectiles->free();
+	List<Projectile*>& list = *env.projectiles;
+	list.free();
 	std::srand(seed);
-	for (int i = 0; i < 300; ++i) {
+	for (int i = 0; list.size() < 300; ++i) {
 		const float h = randf(0, 360);
 		float x = (float)randr(0, worldW - 1), y = (float)randr(0, worldH - 1);
-		const Make m = allKinds[i % kinds];
-		if (i % 3 == 0 && m != make<RemoteBombPackProj>) {
+		const Launch fire = allKinds[i % kinds];
+		if (i % 3 == 0 && fire != launch<RemoteBombPackProj>) {
 			const int pick = i / 3 % 3;
 			CObject* o = pick == 0 ? (CObject*)fighters[i % 40] : pick == 1 ? junk[i % 100] : walls[i % 50];
 			x = o->x + randf(-10, 10);
 			y = o->y + randf(-10, 10);
 		}
-		Projectile* p =
-			m(x, y, 400 * std::cos(h / 57.295779f), 400 * std::sin(h / 57.295779f), h, fighters[0], fighters[i % 40]);
-		if (LaserProj* beam = dynamic_cast<LaserProj*>(p))
-			beam->firstFrame = false;
-		env.projectiles->add(p);
+		fire(x, y, h, fighters[0], fighters[i % 40]);
 	}
+	trimTo(300);
+	for (int i = 0; i < list.size(); ++i)
+		if (LaserProj* beam = dynamic_cast<LaserProj*>(list[i]))
+			beam->firstFrame = false;
 }
 
 bool overlaps(Projectile* p, CObject* o)
@@ -263,9 +281,9 @@ void drawing(benchmark::State& state, bool kept)
 	// Every shot inside all four views: the cameras look at the same corner.
 	env.projectiles->free();
 	std::srand(9);
-	for (int i = 0; i < 300; ++i)
-		env.projectiles->add(allKinds[i % straightCount](
-			(float)randr(0, 399), (float)randr(0, 239), 0, 0, randf(0, 360), fighters[0], nullptr));
+	for (int i = 0; env.projectiles->size() < 300; ++i)
+		allKinds[i % straightCount]((float)randr(0, 399), (float)randr(0, 239), randf(0, 360), fighters[0], nullptr);
+	trimTo(300);
 	for (auto _ : state) {
 		for (int v = 0; v < 4; ++v) {
 			SDL_SetClipRect(screen, &env.views[v]);

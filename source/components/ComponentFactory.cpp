@@ -8,6 +8,7 @@
 #include "components/ShieldGen.h"
 #include "components/Special.h"
 #include "components/Stealth.h"
+#include "weapons/WeaponTypes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -110,7 +111,7 @@ void ComponentFactory::load(const std::string& fileName)
 }
 
 Special* (*ComponentFactory::specialMaker)(const SpecialDef&) = makeSpecial;
-WeaponBase* (*ComponentFactory::weaponMaker)(const WeaponDef&, bool) = nullptr;
+WeaponBase* (*ComponentFactory::weaponMaker)(const WeaponDef&, bool) = makeWeapon;
 
 Boosters* ComponentFactory::randomBoosters(int tier) const
 {

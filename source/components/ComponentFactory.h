@@ -69,9 +69,8 @@ public:
 	Special* randomSpecial(int tier) const;
 	WeaponBase* randomWeapon(int tier) const;
 
-	// The builders of specials and weapons by type name (makeSpecial; the
-	// weapon kinds' builder is not in the game yet); while one is unset, every
-	// definition of its kind gives null.
+	// The builders of specials and weapons by type name (makeSpecial and
+	// makeWeapon); while one is unset, every definition of its kind gives null.
 	static Special* (*specialMaker)(const SpecialDef& def);
 	static WeaponBase* (*weaponMaker)(const WeaponDef& def, bool fromProfile);
 

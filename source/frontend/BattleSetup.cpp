@@ -1,15 +1,18 @@
 #include "frontend/BattleSetup.h"
 
+#include "battle/BattleLoop.h"
+
 #include <algorithm>
-#include <set>
 
 #include "battle/BGObject.h"
+#include "battle/BattleLoop.h"
 #include "battle/ComputerPlayer.h"
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
 #include "battle/HumanPlayer.h"
 #include "battle/LevelSetup.h"
 #include "battle/LoadingScreen.h"
+#include "battle/NearSearch.h"
 #include "battle/Objective.h"
 #include "battle/Powerup.h"
 #include "battle/Quadtree.h"
@@ -36,13 +39,6 @@ const int gridLeaf = 100;
 const int freeForAllPods = 18;
 const char* const arrowPath = "pics/arrow.png";
 
-// Until the battle loop is in the game, a battle ends as soon as it starts.
-int noBattle(SDL_Surface* background, HumanPlayer**, int)
-{
-	SDL_FreeSurface(background);
-	return 0;
-}
-
 // How many per-team lists and team arrows the last set-up made.
 int listsMade = 0;
 int arrowsMade = 0;
@@ -54,18 +50,6 @@ void renewList(List<T*>*& list)
 		list->free();
 	delete list;
 	list = new List<T*>();
-}
-
-template <class T, class F>
-void forEach(List<T*>* list, F action)
-{
-	if (!list)
-		return;
-	list->pushi();
-	list->reset();
-	while (list->ready())
-		action(list->iterate());
-	list->popi();
 }
 
 FightingObject* shipOf(HumanPlayer* player)
@@ -138,7 +122,7 @@ void forEachTeamMember(int count, F action)
 		if (env.playerShips[k])
 			action(env.playerShips[k]);
 	}
-	forEach(env.cpuFighters, action);
+	walkList(env.cpuFighters, action);
 }
 
 void makeTeamLists(int lists)
@@ -182,7 +166,7 @@ void assignTeams(int count)
 				joinTeam(env.playerShips[k], 2);
 			}
 		}
-		forEach(env.cpuFighters, [](FightingObject* f) {
+		walkList(env.cpuFighters, [](FightingObject* f) {
 			f->setTeam(1);
 			joinTeam(f, 1);
 		});
@@ -258,13 +242,13 @@ void buildGrid()
 {
 	env.grid = new Quadtree<FightingObject*>();
 	env.grid->init(env.width, env.height, gridLeaf, gridLeaf, true);
-	forEach(env.fighters, [](FightingObject* f) { env.grid->add(f, f->x, f->y); });
+	walkList(env.fighters, [](FightingObject* f) { env.grid->add(f, f->x, f->y); });
 }
 
 template <class F>
 void forEachSpecial(F action)
 {
-	forEach(env.fighters, [&](FightingObject* f) {
+	walkList(env.fighters, [&](FightingObject* f) {
 		if (Special* special = f->getSpecial())
 			action(special, f);
 	});
@@ -283,7 +267,7 @@ bool setUp(SDL_Surface*& background, HumanPlayer**& players, int count, int enem
 		takeOutHumanShips(count);
 		return false;
 	}
-	forEach(env.cpuFighters, [](FightingObject* f) { f->reset(); });
+	walkList(env.cpuFighters, [](FightingObject* f) { f->reset(); });
 	freeTeamData();
 	assignTeams(count);
 	makeTeamPictures();
@@ -308,7 +292,7 @@ void clearWorld()
 	renewList(env.powerups);
 	renewList(env.walls);
 	renewList(env.projectiles);
-	forEach(env.bgObjects, [](BGObject* b) {
+	walkList(env.bgObjects, [](BGObject* b) {
 		SDL_FreeSurface(b->surface);
 		b->surface = nullptr;
 	});
@@ -330,7 +314,7 @@ bool humanSideWon()
 // and the team lists keep only the human ships.
 void clearFighters()
 {
-	forEach(env.cpuFighters, [](FightingObject* f) {
+	walkList(env.cpuFighters, [](FightingObject* f) {
 		env.fighters->remove(f);
 		for (int t = 0; t < listsMade; ++t)
 			env.teamFighters[t].remove(f);
@@ -359,7 +343,7 @@ void restoreHumanShips(int count)
 
 } // namespace
 
-BattleLoopFunction battleLoop = noBattle;
+BattleLoopFunction battleLoop = game;
 
 bool startGame(HumanPlayer**& players, int count, int enemies)
 {

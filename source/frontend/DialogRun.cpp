@@ -5,6 +5,7 @@
 #include "dialog/Scene.h"
 #include "media/audio/AXMixer.h"
 #include "media/audio/GameSound.h"
+#include "media/core/FrameHook.h"
 #include "media/core/Video.h"
 #include "media/draw/DrawHelpers.h"
 
@@ -33,7 +34,8 @@ void playScene(Dialog::Scene& scene, SDL_Surface* background)
 {
 	scene.begin();
 	bool running = true;
-	while (running) {
+	for (int frame = 0; running; ++frame) {
+		frameHook("dialog", frame);
 		SDL_Event event;
 		while (SDL_PollEvent(&event)) {
 			if (event.type == SDL_QUIT)

@@ -1,5 +1,85 @@
 #include "frontend/MenuFlow.h"
 
-// The menus are not built yet: the flow ends at once, so the program shuts
-// down right after start-up.
-void redirectMenu() {}
+#include "battle/Environment.h"
+#include "battle/HumanPlayer.h"
+#include "frontend/DialogRun.h"
+#include "frontend/MissionScreen.h"
+#include "frontend/ProfileChooser.h"
+#include "frontend/ProfileFile.h"
+#include "frontend/TitleScreen.h"
+#include "media/core/FrameHook.h"
+#include "media/core/Video.h"
+#include "media/draw/ImageHandler.h"
+#include "media/input/TNInput.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char* const keyboardHelp = "pics/keyboard-demo1.png";
+
+// The picture of the keyboard controls on green, until any input or 10 s.
+// A missing picture is fatal, as start-up's missing files are.
+void showKeyboardHelp()
+{
+	SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 128, 0));
+	SDL_Surface* picture = images.load(keyboardHelp);
+	if (!picture) {
+		std::printf("%s\n", SDL_GetError());
+		std::exit(1);
+	}
+	SDL_Rect at = {Sint16(screen->w / 2 - picture->w / 2), Sint16(screen->h / 2 - picture->h / 2), 0, 0};
+	SDL_BlitSurface(picture, nullptr, screen, &at);
+	images.done(keyboardHelp);
+	SDL_Flip(screen);
+	frameHook("keyboard help", 0);
+	TN::WaitPress(nullptr, 100, 10000, 500);
+	SDL_Event event;
+	while (SDL_PollEvent(&event)) {
+	}
+}
+
+// The campaign's introduction, while nothing of it is done.
+void playIntroIfNew(HumanPlayer& player)
+{
+	HumanPlayer::Campaign& record = player.campaigns[player.currentCampaign];
+	if (record.completed.empty())
+		doDialogScene(getCampaignIntro(player.currentCampaign), false);
+}
+
+} // namespace
+
+int localSingle()
+{
+	env.gameMode = 2;
+	env.numPlayers = 1;
+	while (chooseProfile()) {
+		HumanPlayer& player = *env.players[0];
+		playIntroIfNew(player);
+		showKeyboardHelp();
+		bool played = true;
+		while (played) {
+			played = goToMissions();
+			saveProfile(env.players[0]);
+		}
+	}
+	return -1;
+}
+
+void redirectMenu()
+{
+	int state = 1;
+	bool firstShowing = true;
+	for (;;) {
+		if (state == 1) {
+			state = titleScreen(firstShowing);
+			firstShowing = false;
+		} else if (state == 2)
+			state = localSingle();
+		else if (state == 4)
+			state = 3;
+		else
+			return;
+	}
+}

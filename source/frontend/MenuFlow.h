@@ -1,8 +1,14 @@
 #ifndef BRANTORA_FRONTEND_MENUFLOW_H
 #define BRANTORA_FRONTEND_MENUFLOW_H
 
-// The whole menu flow: title screen, profile choice, missions and battles.
+// The whole menu flow: the title screen, then the single-player flow.
 // Returns when the program is to end.
 void redirectMenu();
+
+// The single-player flow: profile choice, the campaign's introduction for a
+// pilot who has done none of its missions, the keyboard help, then the
+// mission screen again and again, the profile saved after each visit.
+// Returns -1 when the pilot leaves the profile chooser.
+int localSingle();
 
 #endif

@@ -10,6 +10,9 @@
 template <ProjectileKindId K, class Base = Projectile>
 class KindProj : public Base {
 public:
+	// The class's row of the kind table.
+	static constexpr ProjectileKindId kindId = K;
+
 	KindProj(float x, float y, float vx, float vy, float heading, FightingObject* owner, CObject* target, int damage,
 		int range, float speed)
 		: Base(projectileKinds[K], x, y, vx, vy, heading, owner, target, damage, range, speed)

@@ -1,6 +1,13 @@
 #include "weapons/WeaponBase.h"
 
+#include <cmath>
+
+#include <tinyxml.h>
+
 #include "battle/Environment.h"
+#include "battle/FightingObject.h"
+#include "media/audio/GameSound.h"
+#include "weapons/AutoAim.h"
 
 WeaponBase::WeaponBase(const WeaponDef& def)
 	: Component(def), weaponType(def.type), slotPosition(def.slotPosition), direction(def.direction),
@@ -68,4 +75,40 @@ int WeaponBase::getSlotDirection()
 	if (slotPosition == 2)
 		return 90;
 	return 0;
+}
+
+bool WeaponBase::ready(FightingObject* owner, float energy) const
+{
+	return !stalled && recycle >= 100 && owner->getEnergy() >= energy;
+}
+
+WeaponBase::Shot WeaponBase::aimShot(FightingObject* owner, CObject* target)
+{
+	const float h = owner->getDirection();
+	const double side = (h + getSlotDirection()) / 57.295779;
+	Shot shot;
+	shot.x = float(owner->x + 20 * std::cos(side));
+	shot.y = float(owner->y + 20 * std::sin(side));
+	shot.heading = getAutoAimDirection(owner, target, h + direction, shot.x, shot.y);
+	const float along = std::sqrt(owner->vx * owner->vx + owner->vy * owner->vy) *
+		std::cos(shot.heading * 0.017453292f - std::atan2(owner->vy, owner->vx));
+	shot.speed = speed.get() + along;
+	return shot;
+}
+
+void WeaponBase::finishShot(FightingObject* owner, const Shot& shot, float energy)
+{
+	playBattleSound(shotSound, shot.x, shot.y);
+	recycle = 0;
+	owner->addEnergy(-energy);
+}
+
+void WeaponBase::saveWeapon(TiXmlElement* parent)
+{
+	TiXmlElement* element = newComponentElement("Weapon", &weaponType);
+	element->SetAttribute("slotPosition", slotPosition);
+	element->SetAttribute("direction", int(direction));
+	linkWithStats(parent, element,
+		{{"damage", &damage}, {"range", &range}, {"speed", &speed}, {"recycleRate", &recycleRate},
+			{"stallCharge", &stallCharge}, {"energyUsage", &energyUsage}});
 }

@@ -65,6 +65,22 @@ public:
 protected:
 	// Writes the statistics text; each kind calls it last in its constructor.
 	void writeStatsText();
+	// Unstalled, recycled and the owner holding at least the energy.
+	bool ready(FightingObject* owner, float energy) const;
+	// Where a shot leaves and how: the muzzle point 20 px from the owner on
+	// the weapon's side, the heading turned by auto-aim, and the weapon's
+	// speed with the owner's velocity along that heading added (which may
+	// leave it at 0 or below when the owner flies away from its shot).
+	struct Shot {
+		float x, y, heading, speed;
+	};
+	Shot aimShot(FightingObject* owner, CObject* target);
+	// After a shot: the firing sound at the muzzle, recycling from 0 and the
+	// energy taken from the owner.
+	void finishShot(FightingObject* owner, const Shot& shot, float energy);
+	// The "Weapon" element with the mounting and the six statistics, linked
+	// as the last child of parent.
+	void saveWeapon(TiXmlElement* parent);
 	// Stall recovery, or recycling while not stalled.
 	void compStallAndRecycle();
 };

@@ -4,6 +4,8 @@
 #include "battle/Simulation.h"
 #include "components/BallAndChain.h"
 #include "media/core/Helpers.h"
+#include "media/core/Video.h"
+#include "media/draw/DrawHelpers.h"
 #include "weapons/MissileProjectiles.h"
 
 #include "BattleBodies.h"
@@ -13,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -64,6 +67,19 @@ protected:
 		ball->x = bx;
 		ball->y = by;
 		return ship;
+	}
+	// Lit pixels of the screen in the rectangle (clipped to the screen).
+	static int litPixels(int x, int y, int w, int h)
+	{
+		SDL_LockSurface(screen);
+		int lit = 0;
+		for (int py = std::max(y, 0); py < std::min(y + h, (int)screen->h); ++py) {
+			Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + py * screen->pitch);
+			for (int px = std::max(x, 0); px < std::min(x + w, (int)screen->w); ++px)
+				lit += (row[px] & 0xFFFFFF) != 0;
+		}
+		SDL_UnlockSurface(screen);
+		return lit;
 	}
 	static BallChainBall* ballOf(Ship* ship) { return static_cast<BallChain*>(ship->getSpecial())->ball; }
 	Junk* rock(float x, float y)
@@ -123,6 +139,37 @@ TEST_F(BallInThePasses, AStrikeDisablesAShipWhoseOwnBallIsOut)
 	EXPECT_NE(ballOf(striker), nullptr);
 }
 
+TEST_F(BallInThePasses, TheChainAndTheBallAreDrawnInTheViewOfTheFollowedShip)
+{
+	Ship* ship = shipWithBall(1000, 1000, 100, 30, 1150, 1000);
+	BallChain* chain = static_cast<BallChain*>(ship->getSpecial());
+	for (int i = 0; i < 20; ++i)
+		chain->ball->comp();
+	env.camX[0] = 700;
+	env.camY[0] = 800;
+	const BallChainBall& b = *chain->ball;
+	// Where the unturned pictures' corners go, with room for the turn.
+	SDL_Surface* ballPic = image[2];
+	SDL_Surface* linkPic = image[3];
+	const int bw = ballPic->w * 3 / 2, bh = ballPic->h * 3 / 2;
+	const int bx = (int)b.x - ballPic->w / 2 - 700, by = (int)b.y - ballPic->h / 2 - 800;
+	const BallChainChain& l = b.links[4];
+	const int lw = linkPic->w * 3 / 2, lh = linkPic->h * 3 / 2;
+	const int lx = (int)std::fmin(l.startX, l.endX) - 700, ly = (int)std::fmin(l.startY, l.endY) - 800;
+
+	chain->draw(ship, 0);
+	EXPECT_EQ(litPixels(0, 0, 800, 480), 0) << "no view follows a ship: nothing is drawn";
+	env.playerShips = new FightingObject* [1] { ship };
+	chain->draw(ship, 0);
+	EXPECT_GT(litPixels(bx, by, bw, bh), 0) << "the ball";
+	EXPECT_GT(litPixels(lx, ly, lw, lh), 0) << "a link";
+
+	QLO_Fill(screen, 0);
+	chain->active = false;
+	chain->draw(ship, 0);
+	EXPECT_EQ(litPixels(0, 0, 800, 480), 0) << "an inactive ability draws nothing";
+}
+
 class BallAndChainRun : public BattleWorld {};
 
 TEST_F(BallAndChainRun, PressedOnAScheduleAmongJunkFightersAndTurrets)
@@ -163,12 +210,7 @@ TEST_F(BallAndChainRun, PressedOnAScheduleAmongJunkFightersAndTurrets)
 				++presses;
 			}
 		}
-		compPixys();
-		compWallsJunk();
-		compShips();
-		detectShipCollisions(env.pixies);
-		detectJunkCollisions(env.pixies);
-		compProjectiles();
+		stepWorldPasses();
 		mostPixies = std::max(mostPixies, env.pixies->size());
 	}
 	EXPECT_GT(presses, 100);

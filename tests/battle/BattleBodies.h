@@ -6,6 +6,7 @@
 #include "battle/Junk.h"
 #include "battle/NearSearch.h"
 #include "battle/Pixy.h"
+#include "battle/Powerup.h"
 #include "battle/ProjectilePass.h"
 #include "battle/Quadtree.h"
 #include "battle/Simulation.h"
@@ -150,6 +151,7 @@ protected:
 	{
 		env.fighters->free();
 		env.walls->free();
+		env.powerups->free();
 		env.projectiles->free();
 		freeJunk();
 		env.pixies->free();

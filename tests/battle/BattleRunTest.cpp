@@ -304,6 +304,9 @@ TEST_F(BattleRun, SameSeedAndScriptGiveTheSameBattle)
 	r.junk = 20;
 	r.walls = 10;
 	std::vector<std::uint64_t> hashes;
+	// With real weapons the battle may be decided before the 1500th frame;
+	// both runs then end at the same frame.
+	std::vector<int> frames;
 	for (int run = 0; run < 2; ++run) {
 		BattleHarness battle(11);
 		ASSERT_TRUE(battle.build(r));
@@ -313,10 +316,13 @@ TEST_F(BattleRun, SameSeedAndScriptGiveTheSameBattle)
 		battle.press(700, SDLK_y);
 		const std::uint64_t start = battle.hash();
 		battle.run(1500, true);
-		EXPECT_EQ(battle.frames(), 1500);
+		EXPECT_GT(battle.frames(), 100);
+		EXPECT_LE(battle.frames(), 1500);
 		EXPECT_NE(battle.hash(), start);
 		hashes.push_back(battle.hash());
+		frames.push_back(battle.frames());
 	}
+	EXPECT_EQ(frames[0], frames[1]);
 	EXPECT_EQ(hashes[0], hashes[1]);
 }
 

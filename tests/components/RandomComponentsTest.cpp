@@ -19,6 +19,7 @@
 #include "components/ShieldGen.h"
 #include "components/Special.h"
 #include "components/Stealth.h"
+#include "weapons/WeaponTypes.h"
 #include "support/DummyScreen.h"
 #include "support/TestParts.h"
 
@@ -114,8 +115,18 @@ protected:
 	void TearDown() override
 	{
 		ComponentFactory::specialMaker = makeSpecial;
-		ComponentFactory::weaponMaker = nullptr;
+		ComponentFactory::weaponMaker = makeWeapon;
 		DummyScreenTest::TearDown();
+	}
+
+	// The shipped definition files, read from the source tree.
+	static void loadShipped(ComponentFactory& ships, ComponentFactory& drones)
+	{
+		ASSERT_EQ(chdir(BRANTORA_SOURCE_DIR), 0);
+		testing::internal::CaptureStdout();
+		ships.load("Components.brd");
+		drones.load("DroneComponents.brd");
+		testing::internal::GetCapturedStdout();
 	}
 
 	// Definitions named "<tier>.<index>", count of them in each tier given.
@@ -227,12 +238,8 @@ TEST_F(RandomComponents, AKindlessTypeGivesNullAfterItsDraws)
 
 TEST_F(RandomComponents, EveryShippedPartIsBuiltAtEveryTier)
 {
-	ASSERT_EQ(chdir(BRANTORA_SOURCE_DIR), 0);
 	ComponentFactory ships, drones;
-	testing::internal::CaptureStdout();
-	ships.load("Components.brd");
-	drones.load("DroneComponents.brd");
-	testing::internal::GetCapturedStdout();
+	loadShipped(ships, drones);
 
 	for (const ComponentFactory* factory : {&ships, &drones}) {
 		for (int b = 0; b < 7; ++b) { // the six plain kinds and the radar
@@ -250,12 +257,8 @@ TEST_F(RandomComponents, EveryShippedPartIsBuiltAtEveryTier)
 
 TEST_F(RandomComponents, EveryShippedSpecialAndWeaponIsBuiltAtEveryTier)
 {
-	ASSERT_EQ(chdir(BRANTORA_SOURCE_DIR), 0);
 	ComponentFactory ships, drones;
-	testing::internal::CaptureStdout();
-	ships.load("Components.brd");
-	drones.load("DroneComponents.brd");
-	testing::internal::GetCapturedStdout();
+	loadShipped(ships, drones);
 	ComponentFactory::specialMaker = gameSpecialMaker;
 	ComponentFactory::weaponMaker = gameWeaponMaker;
 

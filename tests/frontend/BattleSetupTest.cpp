@@ -16,16 +16,18 @@
 #include "components/ComponentFactory.h"
 #include "components/Hull.h"
 #include "components/Special.h"
+#include "frontend/Popup.h"
+#include "media/core/FTimer.h"
 #include "media/core/Video.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/ImageHandler.h"
 #include "media/draw/ImageTables.h"
 #include "media/input/GameButtons.h"
 #include "media/text/Fonts.h"
-#include "support/BattleStateFixture.h"
-#include "support/DummyScreen.h"
+#include "support/BattleHarness.h"
+#include "support/GameCopy.h"
 #include "support/MenuScript.h"
-#include "support/TempDir.h"
+#include "support/ShipFixture.h"
 #include "support/TestFont.h"
 #include "support/TestParts.h"
 #include "support/TestPictures.h"
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <malloc.h>
 #include <memory>
@@ -105,14 +108,11 @@ const char* const mapFile = "maps/test.brm";
 // tables of the generated picture tree, the test glyph sheet as the menu
 // font and tier-0 hulls for the map's fighters. The results screen is closed
 // with Return as soon as it shows.
-class BattleSetUp : public BattleStateTest {
+class BattleSetUp : public ShipTest {
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(display.ok()) << SDL_GetError();
-		BattleStateTest::SetUp();
-		ASSERT_TRUE(writeImageTableTree(dir.path()));
-		ASSERT_TRUE(initImages());
+		ShipTest::SetUp();
 		sheet = makeTestSheet();
 		ASSERT_TRUE(RS20Font.load(screen, sheet));
 		bindGameButtons();
@@ -135,10 +135,9 @@ protected:
 		env.shipFactory = ComponentFactory();
 		env.droneFactory = ComponentFactory();
 		humans.clear();
-		BattleStateTest::TearDown();
+		ShipTest::TearDown();
 		RS20Font = Typerra();
 		SDL_FreeSurface(sheet);
-		images.doneAll();
 	}
 
 	// A player with a ship of a 200-point hull in the slot.
@@ -184,8 +183,6 @@ protected:
 		return out;
 	}
 
-	DummyScreen display;
-	TempDir dir{true};
 	SDL_Surface* sheet = nullptr;
 	std::vector<std::unique_ptr<HumanPlayer>> humans;
 	BattleLoopFunction previousLoop = battleLoop;
@@ -437,4 +434,73 @@ TEST_F(BattleSetUp, TenBattlesInARowLeaveTheHeapFlat)
 	}
 	const long grown = long(mallinfo2().uordblks) - long(warm);
 	EXPECT_LT(grown, 1024) << "over ten battles";
+}
+
+namespace {
+
+// Whole battles through the battle loop in a copy of the game folder with
+// the game started, on the menu script's fake clock.
+class WholeBattle : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		copy = std::make_unique<GameCopy>();
+		ASSERT_TRUE(copy->ok());
+		ASSERT_TRUE(BattleHarness::startGame());
+		timer.granularity = 1;
+		// Shutdown deletes the player.
+		HumanPlayer* player = new HumanPlayer("Pilot", 0);
+		Ship* ship = new Ship(100, player, "Pilot");
+		ship->setHull(new Hull(hullDef(200)));
+		player->object = ship;
+		env.players[0] = player;
+		env.numPlayers = 1;
+		env.gameMode = 2;
+		env.mission.file = "maps/setup_test.brm";
+	}
+	void TearDown() override
+	{
+		BattleHarness::stopGame();
+		copy.reset();
+	}
+	// A map where the player's team 1 meets the given computer ships.
+	void writeMap(const std::string& enemies)
+	{
+		std::ofstream(env.mission.file) << "<BRT_Map><Version value=\"1\"/><Level width=\"2000\" height=\"2000\">"
+										   "<Player id=\"0\" team=\"1\"/>"
+										<< enemies << "</Level></BRT_Map>";
+	}
+	// A battle left through the pause popup's Quit at the battle frame; the
+	// results screen is closed with Return.
+	bool quitAt(int frame)
+	{
+		MenuScript script;
+		script.on("battle", frame).press(SDLK_LCTRL);
+		const PopupLayout box = layOutPopup(RS20Font, "Paused", {"Resume", "Mute", "Quit"});
+		const SDL_Rect& quit = box.buttons[2];
+		script.on("popup", 1).click(box.x0 + quit.x + quit.w / 2, box.y0 + quit.y + quit.h / 2);
+		script.on("results").press(SDLK_RETURN);
+		bool won = false;
+		EXPECT_TRUE(script.run([&] { won = startGame(env.players, 1, 0); })) << script.failure();
+		return won;
+	}
+
+	std::unique_ptr<GameCopy> copy;
+};
+
+} // namespace
+
+TEST_F(WholeBattle, QuitBeforeTheDecisionIsALoss)
+{
+	writeMap("<FightingObject type=\"drone\" x=\"1500\" y=\"1500\" job=\"brute\" team=\"2\"/>");
+	EXPECT_FALSE(quitAt(5));
+	EXPECT_EQ(env.players[0]->wins, 0);
+}
+
+TEST_F(WholeBattle, QuitDuringTheClosingBannerOfAWonBattleIsAWin)
+{
+	// Nobody to fight: the objective is complete at the first redraw.
+	writeMap("");
+	EXPECT_TRUE(quitAt(20));
+	EXPECT_EQ(env.players[0]->wins, 1);
 }

@@ -186,8 +186,7 @@ TEST_F(ResultsScreen, KillsEarnTheirBountiesAndOnlyTheKillerCountsThem)
 	Ship* byOther = addFighter("Other", -5, 300, rich);
 	Ship* alive = addFighter("Alive", 50, 300, ship);
 	hullOf(ana)->hp = 160;
-	std::vector<Line> expected;
-	show([&] { expected = column(200, *ana, false, 45, 10, {"Rich", "Poor"}); });
+	show([&] { EXPECT_TRUE(showsOnly(column(200, *ana, false, 45, 10, {"Rich", "Poor"}))); });
 
 	EXPECT_EQ(rich->credits, 410);
 	EXPECT_EQ(poor->credits, 9);
