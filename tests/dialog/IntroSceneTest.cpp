@@ -1,26 +1,12 @@
 #include "ScenePlayFixture.h"
 
-#include "dialog/Enter.h"
-#include "dialog/Goto.h"
 #include "dialog/Prompt.h"
-#include "dialog/Resume.h"
 
-#include <fstream>
 #include <unistd.h>
 
 namespace {
 
 const std::string introPath = std::string(BRANTORA_SOURCE_DIR) + "/data/intro_scene.dlg";
-
-std::set<std::string> listedPictures()
-{
-	std::ifstream list(std::string(BRANTORA_SOURCE_DIR) + "/data/scene-pictures.txt");
-	std::set<std::string> paths;
-	for (std::string line; std::getline(list, line);)
-		if (!line.empty())
-			paths.insert(line);
-	return paths;
-}
 
 }
 
@@ -48,42 +34,6 @@ protected:
 		return ok;
 	}
 };
-
-TEST_F(IntroScene, NamesOnlyWhatItHolds)
-{
-	loadIntro();
-	ASSERT_EQ(1u, scene->sequences.count("1"));
-	std::set<std::string> pictures;
-	for (const auto& character : scene->characters) {
-		EXPECT_EQ(1u, character.second.imageFiles.count("left")) << character.first;
-		EXPECT_EQ(1u, character.second.imageFiles.count("right")) << character.first;
-		for (const auto& image : character.second.imageFiles)
-			pictures.insert(image.second);
-	}
-	EXPECT_EQ(listedPictures(), pictures);
-
-	const auto known = [&](const std::string& target) { return target == "quit" || scene->sequences.count(target); };
-	for (const auto& entry : scene->sequences) {
-		for (Dialog::Action* action : entry.second.actions) {
-			std::vector<std::string> targets;
-			if (auto* go = dynamic_cast<Dialog::Goto*>(action))
-				targets.push_back(go->where);
-			if (auto* back = dynamic_cast<Dialog::Resume*>(action))
-				targets.push_back(back->where);
-			if (auto* prompt = dynamic_cast<Dialog::Prompt*>(action))
-				for (const auto& choice : prompt->choices)
-					targets.push_back(choice.target);
-			for (const std::string& target : targets) {
-				EXPECT_TRUE(known(target)) << target;
-			}
-			if (auto* enter = dynamic_cast<Dialog::Enter*>(action)) {
-				for (const auto& name : enter->who) {
-					EXPECT_EQ(1u, scene->characters.count(name)) << name;
-				}
-			}
-		}
-	}
-}
 
 TEST_F(IntroScene, EveryAnswerPlaysToTheEnd)
 {

@@ -52,17 +52,21 @@ int intAttr(TiXmlElement* e, const char* name)
 	return v;
 }
 
+// A component element's picture, wherever the element stands.
+void addComponent(TiXmlElement* e, Wanted& w)
+{
+	const char* pic = e->Attribute("picFileName");
+	// Weapons draw their projectile's picture; their own is never loaded.
+	if (pic && *pic && std::string(e->Value()) != "Weapon")
+		w.components.emplace(pic, e->Value());
+}
+
 void scanComponents(const std::string& path, Wanted& w)
 {
 	TiXmlDocument doc;
 	if (!parse(doc, path))
 		return;
-	walk(doc.RootElement(), [&](TiXmlElement* e) {
-		const char* pic = e->Attribute("picFileName");
-		// Weapons draw their projectile's picture; their own is never loaded.
-		if (pic && *pic && std::string(e->Value()) != "Weapon")
-			w.components.emplace(pic, e->Value());
-	});
+	walk(doc.RootElement(), [&](TiXmlElement* e) { addComponent(e, w); });
 }
 
 void scanMap(const std::string& path, Wanted& w)
@@ -71,6 +75,8 @@ void scanMap(const std::string& path, Wanted& w)
 	if (!parse(doc, path))
 		return;
 	walk(doc.RootElement(), [&](TiXmlElement* e) {
+		// The parts of ships embedded in the map.
+		addComponent(e, w);
 		const char* pic = e->Attribute("picName");
 		if (!pic || !*pic)
 			return;
