@@ -1,0 +1,157 @@
+// The whole game in this process on the shipped game folder: the title, a
+// new pilot, the introduction, the keyboard help, the first mission won, the
+// results, the campaign moved on and the profile saved; and a second run
+// that finds the pilot and offers the next missions.
+#include "frontend/MenuFlow.h"
+
+#include "battle/Environment.h"
+#include "battle/FightingObject.h"
+#include "frontend/ProfileFile.h"
+#include "media/core/FileUtils.h"
+#include "media/input/GameButtons.h"
+#include "support/GameCopy.h"
+#include "support/MenuScript.h"
+#include "support/PopupClicks.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Places on the profile chooser's card, and the first mission button.
+const int nameX = 200, nameY = 40;
+const int genderX = 450, genderY = 130;
+const int exitX = 640, exitY = 30;
+const int acceptX = 680, acceptY = 400;
+const int firstMissionX = 150, firstMissionY = 120;
+
+// Every computer fighter destroyed, credited to the player's ship.
+void destroyTheEnemies()
+{
+	FightingObject* ship = env.playerShips[0];
+	for (int i = 0; env.cpuFighters && i < env.cpuFighters->size(); ++i) {
+		FightingObject* enemy = (*env.cpuFighters)[i];
+		enemy->killer = ship;
+		enemy->damage(1000000, true);
+	}
+}
+
+void leaveThroughTheChooser(MenuScript& script)
+{
+	script.on("chooser").click(exitX, exitY);
+	clickPopup(script, "Quit Brantora?", {"Yes", "No"}, 0);
+}
+
+struct Saved {
+	std::vector<std::string> profiles;
+	std::string gender;
+	int wins = -1;
+	int step = -99;
+	std::vector<std::string> completed;
+};
+
+Saved readSaved()
+{
+	Saved saved;
+	for (const std::string& entry : ioList("profiles", false, true))
+		saved.profiles.push_back(entry);
+	TiXmlDocument doc;
+	if (!doc.LoadFile(profilePath("Wren").c_str()))
+		return saved;
+	TiXmlElement* player = doc.RootElement()->FirstChildElement("Player");
+	saved.gender = player->Attribute("gender");
+	player->QueryIntAttribute("wins", &saved.wins);
+	for (TiXmlElement* c = player->FirstChildElement("Campaign"); c; c = c->NextSiblingElement("Campaign")) {
+		c->QueryIntAttribute("step", &saved.step);
+		for (TiXmlElement* m = c->FirstChildElement("Mission"); m; m = m->NextSiblingElement("Mission"))
+			saved.completed.push_back(m->Attribute("id"));
+	}
+	return saved;
+}
+
+// Runs the game's menus under the script; what the profiles folder held at
+// the end, and the printed lines.
+bool playGame(MenuScript& script, const std::function<void()>& between, Saved& saved, std::string& printed)
+{
+	testing::internal::CaptureStdout();
+	const bool ran = script.run([&] {
+		EXPECT_EQ(runGameInProcess([&] {
+			bindGameButtons();
+			redirectMenu();
+		}),
+			0);
+		saved = readSaved();
+		if (between)
+			between();
+	});
+	printed = testing::internal::GetCapturedStdout();
+	return ran;
+}
+
+} // namespace
+
+TEST(MenuFlow, ANewPilotWinsTheFirstMissionAndComesBackToTheNextOnes)
+{
+	MenuScript script;
+	std::vector<std::string> firstOffer, secondOffer;
+	bool ran = false;
+	Saved first, second;
+	std::string printedFirst, printedSecond;
+	// Both runs share one copy of the game folder.
+	GameCopy copy;
+	ASSERT_TRUE(copy.ok());
+	{
+		for (const std::string& entry : ioList("profiles", false, true))
+			ioDelete("profiles/" + entry);
+
+		script.on("title", 0).press(SDLK_RETURN);
+		script.on("title", 1).press(SDLK_RETURN);
+		script.on("title", 2).press(SDLK_RETURN);
+		script.on("chooser").click(nameX, nameY);
+		script.after(1);
+		for (int i = 0; i < 11; ++i)
+			script.press(SDLK_RIGHT);
+		for (int i = 0; i < 11; ++i)
+			script.press(SDLK_BACKSPACE, 8);
+		script.after(1).type("Wren");
+		script.after(1).press(SDLK_RETURN, 13);
+		script.after(1).click(genderX, genderY);
+		script.after(1).click(acceptX, acceptY);
+		script.on("dialog", 2).press(SDLK_LCTRL); // the introduction
+		script.on("keyboard help").press(SDLK_SPACE);
+		script.on("missions", 2).click(firstMissionX, firstMissionY);
+		script.on("battle", 5).within(1000).call(destroyTheEnemies);
+		script.on("results").within(2000).press(SDLK_RETURN);
+		script.on("dialog", 2).press(SDLK_LCTRL); // the scene of step 1
+		script.on("missions", 2).press(SDLK_LCTRL);
+		leaveThroughTheChooser(script);
+		ran = playGame(script, nullptr, first, printedFirst);
+		EXPECT_TRUE(ran) << script.failure() << printedFirst;
+
+		// The pilot's card comes first; no introduction this time.
+		MenuScript again;
+		again.on("title", 0).press(SDLK_RETURN);
+		again.on("title", 1).press(SDLK_RETURN);
+		again.on("title", 2).press(SDLK_RETURN);
+		again.on("chooser", 2).click(acceptX, acceptY);
+		again.on("keyboard help").press(SDLK_SPACE);
+		again.on("missions", 2).press(SDLK_LCTRL);
+		leaveThroughTheChooser(again);
+		EXPECT_TRUE(playGame(again, nullptr, second, printedSecond)) << again.failure() << printedSecond;
+	}
+
+	EXPECT_EQ(first.profiles, std::vector<std::string>{"Wren.brt"});
+	EXPECT_EQ(first.gender, "female");
+	EXPECT_EQ(first.wins, 1);
+	EXPECT_EQ(first.step, 1);
+	EXPECT_EQ(first.completed, std::vector<std::string>{"patrol"});
+	EXPECT_NE(printedFirst.find("Mission: First Light Patrol\n"), std::string::npos) << printedFirst;
+
+	EXPECT_EQ(printedSecond.find("Mission: First Light Patrol\n"), std::string::npos) << printedSecond;
+	EXPECT_NE(printedSecond.find("Step: 1\n"), std::string::npos) << printedSecond;
+	EXPECT_EQ(second.wins, 1);
+}
