@@ -18,6 +18,7 @@
 #include "support/GameCopy.h"
 #include "support/InputEvents.h"
 #include "support/MenuScript.h"
+#include "support/ProfileFixture.h"
 #include "support/ShipFixture.h"
 #include "support/TestFont.h"
 #include "support/TestParts.h"
@@ -40,14 +41,6 @@
 #include <vector>
 
 namespace {
-
-std::string readFile(const std::string& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::stringstream text;
-	text << in.rdbuf();
-	return text.str();
-}
 
 // Writes a profile of a pilot with the name, credits and a plain ship.
 void writeProfile(const std::string& file, const std::string& pilot, int credits)
@@ -154,7 +147,7 @@ protected:
 				delete env.players[0];
 				env.players[0] = nullptr;
 				for (const std::string& entry : ioList("profiles", false, true))
-					files[entry] = readFile("profiles/" + entry);
+					files[entry] = readWholeFile("profiles/" + entry);
 			}),
 				0);
 		});

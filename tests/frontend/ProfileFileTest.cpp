@@ -15,7 +15,7 @@
 #include "components/Special.h"
 #include "components/Stealth.h"
 #include "media/core/FileUtils.h"
-#include "support/ShipFixture.h"
+#include "support/ProfileFixture.h"
 #include "support/TestParts.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +32,6 @@
 #include <vector>
 
 namespace {
-
-std::string readFile(const std::string& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::stringstream text;
-	text << in.rdbuf();
-	return text.str();
-}
 
 // Every plain kind with distinct statistics, and a special ability.
 void equipPlainParts(FightingObject* ship)
@@ -75,20 +67,8 @@ TiXmlElement* weaponElement(const std::string& type, int slot)
 
 // Profiles in the working folder's "profiles/", made from a saved player
 // and changed through the document.
-class ProfileFile : public ShipTest {
+class ProfileFile : public ProfileTest {
 protected:
-	void SetUp() override
-	{
-		ShipTest::SetUp();
-		savedWeaponMaker = ComponentFactory::weaponMaker;
-		ComponentFactory::weaponMaker = [](const WeaponDef& def, bool) -> WeaponBase* { return new TestWeapon(def); };
-	}
-	void TearDown() override
-	{
-		ComponentFactory::weaponMaker = savedWeaponMaker;
-		ShipTest::TearDown();
-	}
-
 	// A pilot with a record, two campaigns, bindings, a garage and a ship.
 	std::unique_ptr<HumanPlayer> samplePlayer(const std::string& name = "Ann")
 	{
@@ -156,7 +136,6 @@ protected:
 	std::unique_ptr<HumanPlayer> loaded;
 	bool result = false;
 	std::string printed;
-	WeaponBase* (*savedWeaponMaker)(const WeaponDef&, bool) = nullptr;
 };
 
 } // namespace
@@ -451,7 +430,7 @@ TEST_F(ProfileFile, WriterOrdersCampaignsAndMissionsByteWiseAndMassWithG)
 	Ship* ship = new Ship(100, p.get(), "Bo");
 	p->object = ship;
 	ASSERT_TRUE(saveProfile(p.get()));
-	const std::string text = readFile(profilePath("Bo"));
+	const std::string text = readWholeFile(profilePath("Bo"));
 	EXPECT_EQ(text.substr(0, 23), "<?xml version=\"1.0\" ?>\n");
 	EXPECT_LT(text.find("name=\"A\""), text.find("name=\"B\""));
 	EXPECT_LT(text.find("m10"), text.find("m2"));
@@ -464,7 +443,7 @@ TEST_F(ProfileFile, WriterOrdersCampaignsAndMissionsByteWiseAndMassWithG)
 	for (const auto& m : masses) {
 		ship->mass = m.mass;
 		ASSERT_TRUE(saveProfile(p.get()));
-		EXPECT_NE(readFile(profilePath("Bo")).find(m.written), std::string::npos) << m.written;
+		EXPECT_NE(readWholeFile(profilePath("Bo")).find(m.written), std::string::npos) << m.written;
 	}
 }
 
@@ -472,10 +451,10 @@ TEST_F(ProfileFile, SaveLoadSaveIsByteIdentical)
 {
 	std::unique_ptr<HumanPlayer> p = samplePlayer();
 	ASSERT_TRUE(saveProfile(p.get()));
-	const std::string first = readFile(profilePath("Ann"));
+	const std::string first = readWholeFile(profilePath("Ann"));
 	ASSERT_EQ(load(), "");
 	ASSERT_TRUE(saveProfile(loaded.get()));
-	EXPECT_EQ(readFile(profilePath("Ann")), first);
+	EXPECT_EQ(readWholeFile(profilePath("Ann")), first);
 }
 
 TEST_F(ProfileFile, ALoadedProfileSavesUnderItsPlayerName)
@@ -507,7 +486,7 @@ TEST_F(ProfileFile, AFailedWriteReturnsFalseAndKeepsTheOldFile)
 {
 	std::unique_ptr<HumanPlayer> p = samplePlayer();
 	ASSERT_TRUE(saveProfile(p.get()));
-	const std::string before = readFile(profilePath("Ann"));
+	const std::string before = readWholeFile(profilePath("Ann"));
 	ASSERT_GT(before.size(), 600u);
 	p->credits = 1;
 
@@ -523,7 +502,7 @@ TEST_F(ProfileFile, AFailedWriteReturnsFalseAndKeepsTheOldFile)
 	std::signal(SIGXFSZ, oldHandler);
 
 	EXPECT_FALSE(saved_ok);
-	EXPECT_EQ(readFile(profilePath("Ann")), before);
+	EXPECT_EQ(readWholeFile(profilePath("Ann")), before);
 	EXPECT_EQ(ioList("profiles", false, true), (std::list<std::string>{"Ann.brt"})) << "no temporary file is left";
 
 	// The folder is made when missing.

@@ -17,7 +17,7 @@
 #include "components/Stealth.h"
 #include "frontend/ProfileChooser.h"
 #include "media/core/FileUtils.h"
-#include "support/ShipFixture.h"
+#include "support/ProfileFixture.h"
 #include "support/TestParts.h"
 
 #include <gtest/gtest.h>
@@ -35,14 +35,6 @@
 #include <vector>
 
 namespace {
-
-std::string readFile(const std::string& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::stringstream text;
-	text << in.rdbuf();
-	return text.str();
-}
 
 // How a child process ended: killed by a signal, or its exit status.
 struct Ending {
@@ -71,19 +63,12 @@ Ending inChild(Body body, int killAfterMicroseconds = -1)
 	return {false, WEXITSTATUS(status)};
 }
 
-class ProfileKill : public ShipTest {
+class ProfileKill : public ProfileTest {
 protected:
-	void SetUp() override
-	{
-		ShipTest::SetUp();
-		savedWeaponMaker = ComponentFactory::weaponMaker;
-		ComponentFactory::weaponMaker = [](const WeaponDef& def, bool) -> WeaponBase* { return new TestWeapon(def); };
-	}
 	void TearDown() override
 	{
 		ioSetSaveHook({});
-		ComponentFactory::weaponMaker = savedWeaponMaker;
-		ShipTest::TearDown();
+		ProfileTest::TearDown();
 	}
 
 	// A pilot whose garage holds every plain kind and a special many times over, so
@@ -113,14 +98,14 @@ protected:
 	{
 		std::unique_ptr<HumanPlayer> p = largePlayer(credits);
 		EXPECT_TRUE(saveProfile(p.get()));
-		return readFile(profilePath("Kay"));
+		return readWholeFile(profilePath("Kay"));
 	}
 
 	// The profile holds one of the versions exactly, reads back, is the only
 	// ".brt" file and the only card of the chooser.
 	void expectWhole(const std::vector<std::string>& versions, const std::string& when)
 	{
-		const std::string text = readFile(profilePath("Kay"));
+		const std::string text = readWholeFile(profilePath("Kay"));
 		bool known = false;
 		for (const std::string& v : versions)
 			known = known || text == v;
@@ -139,8 +124,6 @@ protected:
 		ASSERT_EQ(cards.size(), 1u) << when;
 		EXPECT_EQ(cards.front().name, "Kay") << when;
 	}
-
-	decltype(ComponentFactory::weaponMaker) savedWeaponMaker = nullptr;
 };
 
 TEST_F(ProfileKill, DeathAtEachStepOfASaveLeavesTheOldOrTheNewProfile)
@@ -167,7 +150,7 @@ TEST_F(ProfileKill, DeathAtEachStepOfASaveLeavesTheOldOrTheNewProfile)
 		}
 		ASSERT_EQ(end.status, SIGKILL);
 		const std::string when = "killed at step " + std::to_string(dyingStep);
-		const std::string text = readFile(profilePath("Kay"));
+		const std::string text = readWholeFile(profilePath("Kay"));
 		expectWhole({oldText, newText}, when);
 		ASSERT_TRUE(saveProfile(largePlayer(100).get()));
 		// Up to the rename the old profile stands; from the rename on, the new one.
@@ -186,7 +169,7 @@ TEST_F(ProfileKill, DeathAtEachStepOfASaveLeavesTheOldOrTheNewProfile)
 	EXPECT_EQ(steps.back(), IoSaveStep::Renamed);
 	EXPECT_EQ(std::count(steps.begin(), steps.end(), IoSaveStep::DataWritten), (long)(newText.size() / 4096));
 	EXPECT_EQ(dyingStep, (int)steps.size() - 1) << "the last death, after the rename, shows the new profile";
-	EXPECT_EQ(readFile(profilePath("Kay")), newText);
+	EXPECT_EQ(readWholeFile(profilePath("Kay")), newText);
 }
 
 TEST_F(ProfileKill, RandomKillsOfSavesInALoop)
