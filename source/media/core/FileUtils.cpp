@@ -404,14 +404,72 @@ std::list<std::string> ioExplode(const std::string& text, char delimiter)
 
 namespace {
 
+std::function<void(IoSaveStep)> saveHook;
+
+void saveStep(IoSaveStep step)
+{
+	if (saveHook)
+		saveHook(step);
+}
+
+// The contents of a save reach the system in pieces that end on these
+// boundaries, so that DataWritten marks exactly how much is in the file.
+const size_t saveBlock = 4096;
+
+// The stream behind a temporary file: its descriptor and the bytes written.
+struct TempSink {
+	int fd;
+	size_t written;
+};
+
+ssize_t sinkWrite(void* cookie, const char* data, size_t size)
+{
+	TempSink* sink = static_cast<TempSink*>(cookie);
+	size_t done = 0;
+	while (done < size) {
+		const size_t piece = std::min(size - done, saveBlock - sink->written % saveBlock);
+		const ssize_t n = ::write(sink->fd, data + done, piece);
+		if (n < 0 && errno == EINTR)
+			continue;
+		if (n <= 0)
+			return done > 0 ? (ssize_t)done : -1;
+		done += (size_t)n;
+		sink->written += (size_t)n;
+		if (sink->written % saveBlock == 0)
+			saveStep(IoSaveStep::DataWritten);
+	}
+	return (ssize_t)done;
+}
+
+int sinkClose(void* cookie)
+{
+	TempSink* sink = static_cast<TempSink*>(cookie);
+	const int result = close(sink->fd);
+	delete sink;
+	return result;
+}
+
+// A write-only stream over fd that owns it; null (fd still open) on failure.
+FILE* openSink(int fd)
+{
+	cookie_io_functions_t functions = {nullptr, sinkWrite, nullptr, sinkClose};
+	TempSink* sink = new TempSink{fd, 0};
+	FILE* file = fopencookie(sink, "wb", functions);
+	if (!file)
+		delete sink;
+	return file;
+}
+
 // Writes through write into the open temporary file, then flushes, syncs and
 // closes it; the file is closed afterwards whatever happened.
-bool fillAndClose(FILE* file, const std::function<bool(FILE*)>& write)
+bool fillAndClose(FILE* file, int fd, const std::function<bool(FILE*)>& write)
 {
 	bool ok = write(file);
 	ok = std::fflush(file) == 0 && ok;
 	ok = !std::ferror(file) && ok;
-	ok = fsync(fileno(file)) == 0 && ok;
+	ok = fsync(fd) == 0 && ok;
+	if (ok)
+		saveStep(IoSaveStep::Synced);
 	return std::fclose(file) == 0 && ok;
 }
 
@@ -425,6 +483,11 @@ void dropTemp(const std::string& temp)
 
 } // namespace
 
+void ioSetSaveHook(const std::function<void(IoSaveStep)>& hook)
+{
+	saveHook = hook;
+}
+
 bool ioWriteTemp(const std::string& path, const std::function<bool(FILE*)>& write, std::string& temp)
 {
 	std::string pattern = path + ".XXXXXX";
@@ -433,18 +496,19 @@ bool ioWriteTemp(const std::string& path, const std::function<bool(FILE*)>& writ
 	if (fd < 0)
 		return false;
 	temp = name.data();
+	saveStep(IoSaveStep::TempCreated);
 	if (fchmod(fd, 0644) != 0) {
 		dropTemp(temp);
 		close(fd);
 		return false;
 	}
-	FILE* file = fdopen(fd, "wb");
+	FILE* file = openSink(fd);
 	if (!file) {
 		dropTemp(temp);
 		close(fd);
 		return false;
 	}
-	if (!fillAndClose(file, write)) {
+	if (!fillAndClose(file, fd, write)) {
 		dropTemp(temp);
 		return false;
 	}
@@ -470,6 +534,7 @@ bool ioWriteReplacing(const std::string& path, const std::function<bool(FILE*)>&
 		dropTemp(temp);
 		return false;
 	}
+	saveStep(IoSaveStep::Renamed);
 	return ioSyncFolderOf(path);
 }
 
@@ -480,6 +545,8 @@ bool ioWriteNew(const std::string& path, const std::function<bool(FILE*)>& write
 		return false;
 	// link() refuses to replace an existing name: no other file is ever lost.
 	const bool linked = link(temp.c_str(), path.c_str()) == 0;
+	if (linked)
+		saveStep(IoSaveStep::Renamed);
 	dropTemp(temp);
 	return linked && ioSyncFolderOf(path);
 }

@@ -81,6 +81,20 @@ std::list<std::string> ioList(const std::string& dir, bool dirs, bool files);
 std::list<std::string> ioExplode(const std::string& text, char delimiter);
 }
 
+// The points of a save that ioSetSaveHook reports: the temporary file made,
+// each full 4 KiB of contents handed to the system, the contents synced to the
+// disk, and the temporary file renamed (or linked) to its final name.
+enum class IoSaveStep {
+	TempCreated,
+	DataWritten,
+	Synced,
+	Renamed,
+};
+// Calls hook at every IoSaveStep of ioWriteTemp, ioWriteReplacing and
+// ioWriteNew, so that a test can stop a save half way; an empty hook (the
+// default) does nothing.
+void ioSetSaveHook(const std::function<void(IoSaveStep)>& hook);
+
 // Writes a new temporary file beside path, named path + "." and six random
 // characters (so it never has path's extension), mode 0644: write puts the
 // contents into the open stream and answers whether it managed; the stream is
