@@ -41,8 +41,6 @@ namespace {
 const char* const backgroundPicture = "pics/bg/back1.jpg";
 const int planetCount = 5;
 const int dronePicture = 111;
-// The views misplace objects on worlds this narrow or low, or smaller.
-const int smallestWorld = 1400;
 
 // A starting area of the map, kept for the length of the load.
 struct StartingArea {
@@ -491,9 +489,6 @@ bool stageMap(MapLoad& load, TiXmlElement* level, int numEnemies, LoadingScreen*
 	stage.height = xmlGetIntAttr(level, "height");
 	if (stage.width <= 0 || stage.height <= 0)
 		return load.fail("the Level's width and height must be above 0.");
-	if (stage.width <= smallestWorld || stage.height <= smallestWorld)
-		load.warn("a world of " + std::to_string(stage.width) + " x " + std::to_string(stage.height) + " px; at " +
-			std::to_string(smallestWorld) + " px or less across, the views misplace objects.");
 
 	stage.background = loadBackground();
 	showProgress(loadingScreen, 5, "Loading\nBackground Objects");

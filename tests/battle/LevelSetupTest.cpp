@@ -480,8 +480,9 @@ TEST_F(MapLoading, WarnedAttributesAndWarnings)
 			 "<Junk id=\"1\"/>",
 		1400, 3000);
 	ASSERT_TRUE(load());
+	// A world 1400 px across draws right (each object at its image nearest
+	// the view), so it gets no warning.
 	EXPECT_EQ(remarks(),
-		"Map \"maps/test.brm\": a world of 1400 x 3000 px; at 1400 px or less across, the views misplace objects.\n"
 		"Failed to load attribute 'x' from 'FightingObject' element.\n"
 		"Map \"maps/test.brm\": FightingObject team -2 is read as 0.\n"
 		"Map \"maps/test.brm\": Player team -1 is read as 0.\n"
