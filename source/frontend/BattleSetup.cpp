@@ -211,34 +211,6 @@ void freePictures(SDL_Surface**& pictures, int count)
 	pictures = nullptr;
 }
 
-void layOutViews(int n)
-{
-	static const SDL_Rect quarters[playerSlots] = {
-		{0, 0, 400, 240}, {400, 0, 400, 240}, {0, 240, 400, 240}, {400, 240, 400, 240}};
-	static const SDL_Rect halves[2] = {{0, 0, 400, 480}, {400, 0, 400, 480}};
-	if (n == 2) {
-		std::copy(halves, halves + 2, env.views);
-	} else if (n == 3 || n == 4) {
-		std::copy(quarters, quarters + n, env.views);
-	} else {
-		for (int i = 0; i < n && i < playerSlots; ++i) {
-			const int x = i * (int)(double(screenWidth) / n);
-			env.views[i] = {Sint16(x), 0, Uint16(screenWidth / n), Uint16(screenHeight)};
-		}
-	}
-}
-
-void placeCameras(int count)
-{
-	for (int k = 0; k < count && k < playerSlots; ++k) {
-		FightingObject* ship = env.playerShips[k];
-		if (!ship)
-			continue;
-		env.camX[k] = (int)ship->x - env.views[k].w / 2;
-		env.camY[k] = (int)ship->y - env.views[k].h / 2;
-	}
-}
-
 void buildGrid()
 {
 	env.grid = new Quadtree<FightingObject*>();
@@ -344,6 +316,34 @@ void restoreHumanShips(int count)
 }
 
 } // namespace
+
+void layOutViews(int n)
+{
+	static const SDL_Rect quarters[playerSlots] = {
+		{0, 0, 400, 240}, {400, 0, 400, 240}, {0, 240, 400, 240}, {400, 240, 400, 240}};
+	static const SDL_Rect halves[2] = {{0, 0, 400, 480}, {400, 0, 400, 480}};
+	if (n == 2) {
+		std::copy(halves, halves + 2, env.views);
+	} else if (n == 3 || n == 4) {
+		std::copy(quarters, quarters + n, env.views);
+	} else {
+		for (int i = 0; i < n && i < playerSlots; ++i) {
+			const int x = i * (int)(double(screenWidth) / n);
+			env.views[i] = {Sint16(x), 0, Uint16(screenWidth / n), Uint16(screenHeight)};
+		}
+	}
+}
+
+void placeCameras(int count)
+{
+	for (int k = 0; k < count && k < playerSlots; ++k) {
+		FightingObject* ship = env.playerShips[k];
+		if (!ship)
+			continue;
+		env.camX[k] = (int)ship->x - env.views[k].w / 2;
+		env.camY[k] = (int)ship->y - env.views[k].h / 2;
+	}
+}
 
 BattleLoopFunction battleLoop = game;
 

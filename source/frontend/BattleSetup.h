@@ -23,6 +23,12 @@ extern BattleLoopFunction battleLoop;
 // the battle state is left as it was found.
 bool startGame(HumanPlayer**& players, int count, int enemies);
 
+// The views of n human players on the 800x480 screen: side by side for one
+// or two, quarters for three or four.
+void layOutViews(int n);
+// Each of the first count human ships in the middle of its view.
+void placeCameras(int count);
+
 // Frees the per-team fighter lists and the team arrows and escape-pod
 // pictures of the last battle. The next set-up does it, and so does shutdown.
 void freeTeamData();

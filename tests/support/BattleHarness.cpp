@@ -1,5 +1,7 @@
 #include "support/BattleHarness.h"
 
+#include "frontend/BattleSetup.h"
+
 #include "battle/BGObject.h"
 #include "battle/ComputerPlayer.h"
 #include "battle/DistressPoint.h"
@@ -223,20 +225,6 @@ void freeList(List<T*>*& list)
 	list = new List<T*>();
 }
 
-// Views as the battle set-up lays them out for n players.
-void layOutViews(int n)
-{
-	const SDL_Rect one[] = {{0, 0, 800, 480}};
-	const SDL_Rect two[] = {{0, 0, 400, 480}, {400, 0, 400, 480}};
-	const SDL_Rect four[] = {{0, 0, 400, 240}, {400, 0, 400, 240}, {0, 240, 400, 240}, {400, 240, 400, 240}};
-	const SDL_Rect* layout = n <= 1 ? one : n == 2 ? two : four;
-	for (int i = 0; i < n && i < 4; ++i) {
-		env.views[i] = layout[i];
-		env.camX[i] = int(env.playerShips[i]->x) - layout[i].w / 2;
-		env.camY[i] = int(env.playerShips[i]->y) - layout[i].h / 2;
-	}
-}
-
 } // namespace
 
 bool BattleHarness::startGame()
@@ -345,6 +333,7 @@ bool BattleHarness::finishSetUp(bool loaded)
 	for (int t = 0; t < env.topTeam + 2; ++t)
 		env.teamArrows[t] = images.copy(arrowPath);
 	layOutViews(env.numPlayers);
+	placeCameras(env.numPlayers);
 	env.blinkTime = int(getTicks());
 	env.lastDraw = 0;
 	env.blink = false;
@@ -408,6 +397,7 @@ void BattleHarness::showViews(int n)
 {
 	env.numPlayers = n;
 	layOutViews(n);
+	placeCameras(n);
 }
 
 void BattleHarness::releaseWorld()
