@@ -29,6 +29,9 @@ libgtest-dev          # the tests
 libbenchmark-dev      # the benchmarks, built with the normal build
 xvfb                  # the window tests start their own X server
 xdotool               # the window tests press keys in the game's window
+clang-14              # the fuzz targets (libFuzzer), built in a tree of their own by `make test`
+libclang-rt-14-dev    # libFuzzer and clang's sanitizer runtimes for the fuzz targets
+llvm-14               # llvm-symbolizer, so that fuzzer reports name files and lines
 EOF
 }
 
