@@ -45,7 +45,7 @@ const int runBudget = 100000;
 const std::chrono::milliseconds lookInterval(40);
 // Between two presses of the escape button while the battle counts down,
 // which drops every key.
-const std::chrono::milliseconds pauseRetry(1000);
+const std::chrono::milliseconds pauseRetry(250);
 
 const std::string shotFolder = BRANTORA_TEST_OUTPUT_DIR "/window/menu-run";
 
@@ -261,6 +261,9 @@ public:
 	MenuDriver(const std::string& framebuffer, const Pictures& pictures, const Popups& popups)
 		: view(framebuffer), pictures(pictures), popups(popups)
 	{}
+	~MenuDriver() { finish(); }
+	MenuDriver(const MenuDriver&) = delete;
+	MenuDriver& operator=(const MenuDriver&) = delete;
 
 	void start()
 	{
@@ -290,7 +293,9 @@ private:
 	SDL_Surface* look();
 	// Looks at the screen until shown() holds, at most screenBudget ms.
 	void waitFor(const std::string& screen, const std::function<bool(SDL_Surface*)>& shown);
-	void shoot(const std::string& screen);
+	// Saves the last look as the next numbered PNG file; its path, empty
+	// when it could not be written.
+	std::string shoot(const std::string& screen);
 	void send(const std::string& xdotoolArguments);
 	void key(const char* name) { send("key " + std::string(name)); }
 	void click(const SDL_Rect& r)
@@ -324,20 +329,23 @@ void MenuDriver::waitFor(const std::string& screen, const std::function<bool(SDL
 		if (shot && shown(shot))
 			return;
 		if (Clock::now() > until) {
-			shoot("no-" + screen);
-			throw RunStop{"no " + screen + " within " + std::to_string(screenBudget / 1000) + " s"};
+			const std::string shot = shoot("no-" + screen);
+			throw RunStop{"no " + screen + " within " + std::to_string(screenBudget / 1000) +
+				" s; the screen then: " + (shot.empty() ? "not saved" : shot)};
 		}
 		std::this_thread::sleep_for(lookInterval);
 	}
 }
 
-void MenuDriver::shoot(const std::string& screen)
+std::string MenuDriver::shoot(const std::string& screen)
 {
 	char name[16];
 	std::snprintf(name, sizeof name, "%02d-", int(saved.size()) + 1);
 	const std::string path = shotFolder + "/" + name + screen + ".png";
-	if (view.save(path))
-		saved.push_back(path);
+	if (!view.save(path))
+		return "";
+	saved.push_back(path);
+	return path;
 }
 
 void MenuDriver::send(const std::string& xdotoolArguments)
@@ -407,7 +415,8 @@ void MenuDriver::createPilot()
 }
 
 // The battle counts down first, dropping every key, so the escape button is
-// pressed again each second until the pause popup shows.
+// pressed again and again until the pause popup shows; the popup takes in
+// any press that comes while it is open.
 void MenuDriver::pauseAndQuit()
 {
 	auto pressed = Clock::now() - pauseRetry;
@@ -485,7 +494,8 @@ void MenuDriver::play()
 std::vector<fs::path> savedProfiles()
 {
 	std::vector<fs::path> found;
-	for (const fs::directory_entry& entry : fs::directory_iterator("profiles"))
+	std::error_code missing;
+	for (const fs::directory_entry& entry : fs::directory_iterator("profiles", missing))
 		if (entry.path().extension() == ".brt")
 			found.push_back(entry.path());
 	return found;
@@ -509,9 +519,15 @@ TEST(MenuRunWindow, ANewPilotQuitsTheFirstBattleAndLeavesThroughTheChooser)
 	XvfbServer server(800, 480, 24, framebuffer.path());
 	ASSERT_TRUE(server.running());
 	MenuDriver driver(server.framebufferFile(), pictures, popups);
-	driver.start();
-	ProgramResult run =
-		runProgramWhile({brantoraProgram()}, copy.path(), {}, runBudget, [&] { return driver.goingOn(); });
+	// The thread starts once the program runs: no thread of this process is
+	// about while it forks.
+	bool started = false;
+	ProgramResult run = runProgramWhile({brantoraProgram()}, copy.path(), {}, runBudget, [&] {
+		if (!started)
+			driver.start();
+		started = true;
+		return driver.goingOn();
+	});
 	driver.finish();
 
 	EXPECT_TRUE(driver.completed()) << driver.failure() << "\n" << run.output;
