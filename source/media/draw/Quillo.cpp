@@ -280,11 +280,56 @@ struct Run {
 };
 typedef std::vector<Run> Runs;
 
-// Traced shapes by kind and sizes; emptied when it grows past a bound.
+// Traced shapes by kind and sizes, the last few found kept at hand;
+// emptied when it grows past a bound.
 typedef std::tuple<int, int, int, int, int> ShapeKey;
-std::map<ShapeKey, Runs>& tracedShapes()
+class TracedShapes {
+public:
+	const Runs* find(const ShapeKey& key)
+	{
+		for (const Recent& r : recent)
+			if (r.runs && r.key == key)
+				return r.runs;
+		auto it = shapes.find(key);
+		if (it == shapes.end())
+			return nullptr;
+		remember(key, &it->second);
+		return &it->second;
+	}
+	const Runs* add(const ShapeKey& key, Runs runs)
+	{
+		if (shapes.size() >= 4096)
+			clear();
+		const Runs* kept = &(shapes[key] = std::move(runs));
+		remember(key, kept);
+		return kept;
+	}
+	void clear()
+	{
+		shapes.clear();
+		for (Recent& r : recent)
+			r.runs = nullptr;
+	}
+
+private:
+	struct Recent {
+		ShapeKey key;
+		const Runs* runs = nullptr;
+	};
+	void remember(const ShapeKey& key, const Runs* runs)
+	{
+		recent[next].key = key;
+		recent[next].runs = runs;
+		next = (next + 1) % 4;
+	}
+	std::map<ShapeKey, Runs> shapes;
+	Recent recent[4];
+	int next = 0;
+};
+
+TracedShapes& tracedShapes()
 {
-	static std::map<ShapeKey, Runs> shapes;
+	static TracedShapes shapes;
 	return shapes;
 }
 
@@ -295,10 +340,8 @@ const int largestTrace = 512;
 template <class Draw>
 const Runs* trace(const ShapeKey& key, int w, int h, int ox, int oy, Draw draw)
 {
-	std::map<ShapeKey, Runs>& shapes = tracedShapes();
-	auto it = shapes.find(key);
-	if (it != shapes.end())
-		return &it->second;
+	if (const Runs* known = tracedShapes().find(key))
+		return known;
 	if (w <= 0 || h <= 0 || w > largestTrace || h > largestTrace)
 		return nullptr;
 	SDL_Surface* mask = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xff0000, 0xff00, 0xff, 0);
@@ -321,9 +364,7 @@ const Runs* trace(const ShapeKey& key, int w, int h, int ox, int oy, Draw draw)
 		}
 	}
 	SDL_FreeSurface(mask);
-	if (shapes.size() >= 4096)
-		shapes.clear();
-	return &(shapes[key] = std::move(runs));
+	return tracedShapes().add(key, std::move(runs));
 }
 
 // Replays traced runs with the anchor at (x, y), inside the clip rectangle.
