@@ -157,13 +157,15 @@ TEST_F(Hud, LampsAndSpeedAtBothViewSizes)
 			draw();
 			*w.flag = !w.value;
 			// The test font's 12 rows of ink cover a lamp of 6 rows.
-			if (l.lampH > 11)
+			if (l.lampH > 11) {
 				EXPECT_GT(lamp(w.lampX, w.lampY, off), 0);
+			}
 			EXPECT_EQ(lamp(w.lampX, w.lampY, w.lampX == l.ax - 40 ? shieldOn : on), 0);
 			EXPECT_GT(inkIn(w.textX, w.lampY, w.textX + 8, w.lampY + 11), 0);
 			for (const Warning& other : warnings)
-				if (&other != &w)
+				if (&other != &w) {
 					EXPECT_EQ(lamp(other.lampX, other.lampY, off), 0);
+				}
 		}
 		EXPECT_EQ(at(l.ax - 40, l.ay + l.lampH), shieldOn) << "the generator's lamp in the shield colour";
 	}
