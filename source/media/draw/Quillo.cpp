@@ -205,8 +205,9 @@ bool quickTarget(const SDL_Surface* s)
 	if (!quickPaths || !s || SDL_MUSTLOCK(s) || !s->pixels)
 		return false;
 	const SDL_PixelFormat* f = s->format;
+	auto oneByte = [](Uint32 m) { return m == 0xffu || m == 0xff00u || m == 0xff0000u; };
 	return f->BytesPerPixel == 4 && f->Amask == 0 && (f->Rmask | f->Gmask | f->Bmask) == rgbBits && !f->palette &&
-		byteLanes(f);
+		oneByte(f->Rmask) && oneByte(f->Gmask) && oneByte(f->Bmask);
 }
 
 Uint32* rowAt(SDL_Surface* s, int x, int y)
@@ -371,13 +372,21 @@ const Runs* trace(const ShapeKey& key, int w, int h, int ox, int oy, Draw draw)
 void replay(SDL_Surface* s, const Runs& runs, int x, int y, Uint32 colour, Uint8 alpha)
 {
 	const SDL_Rect& c = s->clip_rect;
+	const int top = c.y, bottom = c.y + c.h, left = c.x, right = c.x + c.w - 1;
+	const Uint32 opaque = colour & rgbBits;
 	for (const Run& r : runs) {
-		int row = y + r.dy;
-		if (row < c.y || row >= c.y + c.h)
+		const int row = y + r.dy;
+		if (row < top || row >= bottom)
 			continue;
-		int from = std::max<int>(x + r.from, c.x), to = std::min<int>(x + r.to, c.x + c.w - 1);
-		if (from <= to)
-			blendRow(rowAt(s, from, row), to - from + 1, colour, alpha);
+		const int from = std::max(x + r.from, left), to = std::min(x + r.to, right);
+		if (from > to)
+			continue;
+		Uint32* p = rowAt(s, from, row);
+		if (alpha != 255)
+			blendRow(p, to - from + 1, colour, alpha);
+		else
+			for (int i = 0; i <= to - from; ++i)
+				p[i] = opaque;
 	}
 }
 
