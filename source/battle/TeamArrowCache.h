@@ -3,8 +3,9 @@
 
 #include <SDL.h>
 
-#include <map>
+#include <cstddef>
 #include <tuple>
+#include <unordered_map>
 
 // The HUD's off-screen arrows turned and scaled, kept by team, angle (in
 // steps of 5 degrees) and scale (in steps of 0.1) as they are first asked
@@ -33,7 +34,10 @@ public:
 private:
 	// Team, source picture, angle step, scale step.
 	typedef std::tuple<int, SDL_Surface*, int, int> Key;
-	std::map<Key, SDL_Surface*> pictures;
+	struct KeyHash {
+		size_t operator()(const Key& k) const;
+	};
+	std::unordered_map<Key, SDL_Surface*, KeyHash> pictures;
 };
 
 #endif

@@ -215,6 +215,26 @@ Uint32* rowAt(SDL_Surface* s, int x, int y)
 	return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x;
 }
 
+#if defined(__SSE2__)
+// blendRow's mix four pixels at a time; the number of pixels done.
+int blendFours(Uint32* p, int n, Uint32 colour, Uint8 alpha)
+{
+	const __m128i zero = _mm_setzero_si128();
+	const __m128i keep = _mm_set1_epi16(short(256 - alpha));
+	const __m128i over =
+		_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero), _mm_set1_epi16(short(alpha)));
+	const __m128i bits = _mm_set1_epi32(int(rgbBits));
+	int i = 0;
+	for (; i + 4 <= n; i += 4) {
+		__m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+		__m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), over), 8);
+		__m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), over), 8);
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_and_si128(_mm_packus_epi16(lo, hi), bits));
+	}
+	return i;
+}
+#endif
+
 // Mixes the colour over n pixels: each channel moves by
 // (colour - pixel) * alpha / 256 rounded down; alpha 255 writes the colour.
 void blendRow(Uint32* p, int n, Uint32 colour, Uint8 alpha)
@@ -224,22 +244,13 @@ void blendRow(Uint32* p, int n, Uint32 colour, Uint8 alpha)
 		std::fill(p, p + n, colour);
 		return;
 	}
-	const Uint32 keep = 256u - alpha;
 	int i = 0;
 #if defined(__SSE2__)
-	const __m128i zero = _mm_setzero_si128();
-	const __m128i keep16 = _mm_set1_epi16(short(keep));
-	const __m128i over =
-		_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero), _mm_set1_epi16(short(alpha)));
-	const __m128i bits = _mm_set1_epi32(int(rgbBits));
-	for (; i + 4 <= n; i += 4) {
-		__m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-		__m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep16), over), 8);
-		__m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep16), over), 8);
-		_mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_and_si128(_mm_packus_epi16(lo, hi), bits));
-	}
+	if (n >= 4)
+		i = blendFours(p, n, colour, alpha);
 #endif
 	// Two channels at a time: red and blue, then green.
+	const Uint32 keep = 256u - alpha;
 	const Uint32 overRB = (colour & 0x00ff00ffu) * alpha, overG = (colour & 0x0000ff00u) * alpha;
 	for (; i < n; ++i) {
 		Uint32 d = p[i];
