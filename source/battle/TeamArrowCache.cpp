@@ -1,7 +1,6 @@
 #include "battle/TeamArrowCache.h"
 
 #include <cmath>
-#include <functional>
 
 #include "media/draw/Quillo.h"
 
@@ -19,14 +18,6 @@ int scaleIndex(float scale)
 }
 
 } // namespace
-
-size_t TeamArrowCache::KeyHash::operator()(const Key& k) const
-{
-	size_t h = std::hash<const void*>()(std::get<1>(k));
-	for (int part : {std::get<0>(k), std::get<2>(k), std::get<3>(k)})
-		h = h * 1000003u ^ size_t(part);
-	return h;
-}
 
 TeamArrowCache::~TeamArrowCache()
 {

@@ -3,9 +3,8 @@
 
 #include <SDL.h>
 
-#include <cstddef>
+#include <map>
 #include <tuple>
-#include <unordered_map>
 
 // The HUD's off-screen arrows turned and scaled, kept by team, angle (in
 // steps of 5 degrees) and scale (in steps of 0.1) as they are first asked
@@ -34,10 +33,7 @@ public:
 private:
 	// Team, source picture, angle step, scale step.
 	typedef std::tuple<int, SDL_Surface*, int, int> Key;
-	struct KeyHash {
-		size_t operator()(const Key& k) const;
-	};
-	std::unordered_map<Key, SDL_Surface*, KeyHash> pictures;
+	std::map<Key, SDL_Surface*> pictures;
 };
 
 #endif
