@@ -238,8 +238,9 @@ TEST_F(ShopTest, FloorFillsFromTopLeftAndDestroysThe37th)
 		p.hand = parts.back();
 		codes(p, {Grab});
 		EXPECT_EQ(p.hand, nullptr);
-		if (i < 36)
+		if (i < 36) {
 			EXPECT_EQ(s.floor[i % 6][i / 6], parts[i]) << i;
+		}
 	}
 	EXPECT_EQ(RecordingPart::destroyed, 1);
 	// Taking one back from the cursor's cell empties it.
