@@ -1,6 +1,7 @@
 // Replays files through a fuzz target without libFuzzer: every argument is a
 // file or a folder whose files are fed in name order. Fails when there is
-// nothing to feed; a fault stops it as it would stop the fuzzer.
+// nothing to feed; a fault stops it as it would stop the fuzzer. Built with
+// AddressSanitizer, it also fails for memory that an input left unreachable.
 #include "FuzzSupport.h"
 
 #include <algorithm>
@@ -11,9 +12,23 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
+
+// Whether LeakSanitizer finds memory unreachable now (it prints the report).
+bool leaked()
+{
+#if defined(__SANITIZE_ADDRESS__)
+	return __lsan_do_recoverable_leak_check() != 0;
+#else
+	return false;
+#endif
+}
 
 std::vector<fs::path> inputsOf(int argc, char** argv)
 {
@@ -55,6 +70,10 @@ int main(int argc, char** argv)
 		const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 		std::fprintf(stderr, "replaying %s\n", input.c_str());
 		LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+		if (leaked()) {
+			std::fprintf(stderr, "%s leaked memory\n", input.c_str());
+			return 1;
+		}
 	}
 	std::fprintf(stderr, "%zu inputs replayed\n", inputs.size());
 	return 0;

@@ -49,7 +49,9 @@ dictionary() {
 seeds
 mkdir -p "$build/fuzz-dicts" "$build/fuzz-logs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
-export LSAN_OPTIONS=suppressions=$fuzz/lsan.supp:print_suppressions=0
+# libFuzzer looks for leaks after each input; the start-up's pictures and
+# sounds, kept until exit, are no input's leak.
+export LSAN_OPTIONS=suppressions=$fuzz/lsan.supp:print_suppressions=0:leak_check_at_exit=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 pids=""
 for t in $targets; do
