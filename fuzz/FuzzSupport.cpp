@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -67,6 +68,13 @@ void enterScratchFolder(const fs::path& game)
 }
 
 } // namespace
+
+bool readWholeFile(const std::string& path, std::string& bytes)
+{
+	std::ifstream in(path, std::ios::binary);
+	bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+	return !in.bad() && in.is_open();
+}
 
 void fuzzFault(const std::string& what)
 {

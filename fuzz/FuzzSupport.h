@@ -22,6 +22,9 @@ struct FuzzTarget {
 
 extern const FuzzTarget fuzzTarget;
 
+// Every byte of the file into bytes; false when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& bytes);
+
 // Stops the run as a finding (libFuzzer keeps the input) after printing why.
 [[noreturn]] void fuzzFault(const std::string& what);
 

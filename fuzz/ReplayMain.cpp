@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,12 +60,11 @@ int main(int argc, char** argv)
 	}
 	LLVMFuzzerInitialize(&argc, &argv);
 	for (const fs::path& input : inputs) {
-		std::ifstream in(input, std::ios::binary);
-		if (!in) {
+		std::string bytes;
+		if (!readWholeFile(input, bytes)) {
 			std::fprintf(stderr, "cannot read %s\n", input.c_str());
 			return 1;
 		}
-		const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 		std::fprintf(stderr, "replaying %s\n", input.c_str());
 		LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 		if (leaked()) {

@@ -5,8 +5,6 @@
 #include "battle/HumanPlayer.h"
 #include "frontend/ProfileFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -15,19 +13,14 @@ const char* const inputName = "Fuzz";
 // The saves go under a name of their own, whatever the input calls its pilot.
 const char* const copyName = "FuzzCopy";
 
-std::string wholeFile(const std::string& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The bytes of the player's profile saved under copyName.
 std::string saveCopy(HumanPlayer& player)
 {
 	player.name = copyName;
-	if (!saveProfile(&player))
-		fuzzFault("saveProfile refused a profile that had been read");
-	return wholeFile(profilePath(copyName));
+	std::string bytes;
+	if (!saveProfile(&player) || !readWholeFile(profilePath(copyName), bytes))
+		fuzzFault("a profile that had been read did not save");
+	return bytes;
 }
 
 // loadProfile into the player, which it never replaces.
