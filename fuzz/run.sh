@@ -48,7 +48,9 @@ dictionary() {
 
 seeds
 mkdir -p "$build/fuzz-dicts" "$build/fuzz-logs"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# A quarter of the default quarantine: six targets side by side on a small
+# machine would hold 1.5 GB in it.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:quarantine_size_mb=64
 # libFuzzer looks for leaks after each input; the start-up's pictures and
 # sounds, kept until exit, are no input's leak.
 export LSAN_OPTIONS=suppressions=$fuzz/lsan.supp:print_suppressions=0:leak_check_at_exit=0
