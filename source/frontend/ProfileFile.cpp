@@ -148,8 +148,8 @@ const std::pair<const char*, int HumanPlayer::*> joystickBindings[] = {
 	{"joyRadar", &HumanPlayer::joyRadar},
 };
 
-// A key binding: a key code of SDL's (0 for none), as the battle looks the
-// held keys up by it; anything else throws "Controls.<name> is no key code: <n>.".
+// A key binding: one of SDL's key codes (0 for none). Anything else is no
+// value of SDLKey at all and throws "Controls.<name> is no key code: <n>.".
 SDLKey requiredKey(TiXmlElement* element, const char* attribute)
 {
 	const int code = requiredInt(element, "Controls", attribute);

@@ -263,7 +263,7 @@ TEST_F(ProfileFile, MissingItemsThrowTheirMessageAfterApplyingWhatCameBefore)
 				EXPECT_EQ(p.keyUp, SDLK_i);
 				EXPECT_EQ(p.joyRadar, 5);
 			}},
-		// The battle reads the held keys by the bindings.
+		// Key codes past SDL's keys are no SDLKey.
 		{"Controls.boost is no key code: 617.", set({"Player", "Controls"}, "boost", "617"),
 			[](HumanPlayer& p) {
 				EXPECT_EQ(p.keyUp, SDLK_i);
