@@ -148,10 +148,21 @@ const std::pair<const char*, int HumanPlayer::*> joystickBindings[] = {
 	{"joyRadar", &HumanPlayer::joyRadar},
 };
 
+// A key binding: one of SDL's key codes (0 for none). Anything else is no
+// value of SDLKey at all and throws "Controls.<name> is no key code: <n>.".
+SDLKey requiredKey(TiXmlElement* element, const char* attribute)
+{
+	const int code = requiredInt(element, "Controls", attribute);
+	if (code < 0 || code >= SDLK_LAST)
+		throw std::runtime_error(
+			std::string("Controls.") + attribute + " is no key code: " + std::to_string(code) + ".");
+	return SDLKey(code);
+}
+
 void readControls(TiXmlElement* element, HumanPlayer& player)
 {
 	for (const auto& binding : keyBindings)
-		player.*binding.second = SDLKey(requiredInt(element, "Controls", binding.first));
+		player.*binding.second = requiredKey(element, binding.first);
 	for (const auto& binding : joystickBindings)
 		player.*binding.second = requiredInt(element, "Controls", binding.first);
 }

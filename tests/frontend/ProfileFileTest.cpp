@@ -216,6 +216,9 @@ TEST_F(ProfileFile, MissingItemsThrowTheirMessageAfterApplyingWhatCameBefore)
 			e->Parent()->RemoveChild(e);
 		};
 	};
+	auto set = [this](std::vector<const char*> path, const char* attribute, const char* value) {
+		return [this, path, attribute, value](TiXmlElement* root) { at(root, path)->SetAttribute(attribute, value); };
+	};
 	auto nothing = [](HumanPlayer&) {};
 	const std::vector<Case> cases = {
 		{"BRT_Profile_Save not found.", [](TiXmlElement* root) { root->SetValue("Profile"); }, nothing},
@@ -260,6 +263,13 @@ TEST_F(ProfileFile, MissingItemsThrowTheirMessageAfterApplyingWhatCameBefore)
 				EXPECT_EQ(p.keyUp, SDLK_i);
 				EXPECT_EQ(p.joyRadar, 5);
 			}},
+		// Key codes past SDL's keys are no SDLKey.
+		{"Controls.boost is no key code: 617.", set({"Player", "Controls"}, "boost", "617"),
+			[](HumanPlayer& p) {
+				EXPECT_EQ(p.keyUp, SDLK_i);
+				EXPECT_EQ(p.keyBoost, SDLK_j);
+			}},
+		{"Controls.up is no key code: -1.", set({"Player", "Controls"}, "up", "-1"), nothing},
 		{"Garage not found.", remove({"Player", "Garage"}), nothing},
 		{"Error loading engine", drop({"Player", "Garage", "Engine"}, "cost"),
 			[](HumanPlayer& p) { EXPECT_EQ(p.garage->size(), 1); }},
