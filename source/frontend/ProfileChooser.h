@@ -21,6 +21,10 @@ struct Profile {
 // campaign file.
 extern const char* const newProfileCampaign;
 
+// What the chooser says when Accept meets a new name that cannot name a
+// profile file.
+extern const char* const unusableNameMessage;
+
 // Appends a card for each profile file in "profiles/" that reads completely
 // and whose pilot's name can name a file, in the folder's sorted order; the
 // card is named after the file. Every other file ending in ".brt" gets a line
