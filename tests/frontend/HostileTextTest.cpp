@@ -16,9 +16,9 @@
 #include "media/input/GameButtons.h"
 #include "media/text/Fonts.h"
 #include "media/text/Typerra.h"
-#include "support/BattleStateFixture.h"
 #include "support/DummyScreen.h"
 #include "support/MenuScript.h"
+#include "support/MenuTextFixture.h"
 #include "support/TempDir.h"
 #include "support/TestFont.h"
 
@@ -128,29 +128,8 @@ std::string linesAt(int x, int top, int bottom)
 	return all;
 }
 
-// The menu font is the test glyph sheet, the working folder a fresh one
-// without the screens' pictures, so texts are drawn on black.
-class HostileScreens : public BattleStateTest {
-protected:
-	void SetUp() override
-	{
-		ASSERT_TRUE(display.ok()) << SDL_GetError();
-		BattleStateTest::SetUp();
-		ASSERT_TRUE(RS20Font.load(screen, sheet));
-		bindGameButtons();
-	}
-	void TearDown() override
-	{
-		env.allFighters->clear();
-		RS20Font = Typerra();
-		SDL_FreeSurface(sheet);
-		BattleStateTest::TearDown();
-	}
-
-	DummyScreen display;
-	TempDir dir{true};
-	SDL_Surface* sheet = makeTestSheet();
-};
+// The menu screens draw their texts in the test glyphs on black.
+class HostileScreens : public MenuTextTest {};
 
 // A campaign of one mission open at step 0, named and described by the text.
 void writeCampaign(const std::string& text)

@@ -39,6 +39,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -528,6 +529,12 @@ const std::vector<HostileName> hostileNames = {
 	{"Long", std::string(300, 'n'), std::string(15, 'n'), std::string(251, 'n')},
 	{"Newline", "a\nb", "a\nb", "a\nb"},
 };
+
+// Shown in the test's listing instead of the bytes of the record.
+void PrintTo(const HostileName& row, std::ostream* out)
+{
+	*out << row.label;
+}
 
 std::string rowName(const testing::TestParamInfo<HostileName>& info)
 {

@@ -229,22 +229,21 @@ TEST_F(Soak, TenMinutesOfOneBattleKeepTheListsAndTheHeapBounded)
 		std::printf(" %zu (%zu)", heap[m], caches[m]);
 	std::printf("\n");
 
-	// Particles: 50 specks of dust that last the battle, plus the engine
-	// trails, sparks and debris of a dozen fighters, each gone within seconds;
-	// a thousand at once would already be four times the busiest first minute.
+	// Particles, effects and projectiles each die within seconds (at the
+	// end of their lifetime or range), so what is alive at once depends on
+	// how busy the battle is, not on how long it has run: none of the lists
+	// may outgrow twice its busiest second of the first minute, nor a floor
+	// for a quiet start. Anything kept for good would pass that within nine
+	// minutes. The pilot calls for help every 10 s: one message of 2 s at a
+	// time, and the distress points of the last 20 s, two at most.
 	EXPECT_GT(rest.pixies, 0);
 	EXPECT_LE(rest.pixies, std::max(1000, 2 * firstMinute.pixies));
-	// Effects (bursts, ripples) last a fraction of a second each.
 	EXPECT_LE(rest.effects, std::max(50, 2 * firstMinute.effects));
-	// One message per call for help, each shown for two seconds; one
-	// distress point per call, kept for a few seconds.
-	EXPECT_LE(rest.messages, 2);
-	EXPECT_LE(rest.distressPoints, 2);
-	EXPECT_GE(rest.distressPoints + firstMinute.distressPoints, 1);
-	// Every projectile dies at the end of its range or lifetime; the pilot
-	// fires without pause, the computer pilots whenever they see a target.
 	EXPECT_GT(rest.projectiles, 0);
 	EXPECT_LE(rest.projectiles, std::max(300, 2 * firstMinute.projectiles));
+	EXPECT_EQ(rest.messages, 1);
+	EXPECT_GE(rest.distressPoints, 1);
+	EXPECT_LE(rest.distressPoints, 2);
 	// After the first minute the heap grows only while the two caches fill,
 	// each bounded by its headings (and the arrows' teams and scales); what
 	// else it holds stays within 1 %. They are full within a few minutes:
