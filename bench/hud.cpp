@@ -4,8 +4,9 @@
 // stealth device; most of the others lie beyond the views within 1000 px
 // and inside radar range, so they get arrows and radar marks. Walls, junk,
 // three messages per player and two global ones. The HUD is measured with
-// its pictures kept between frames and made afresh; the ratios follow the
-// table (goal: kept HUD / scene <= 0.25).
+// its pictures kept between frames and made afresh, and kept but with every
+// shape drawn through SDL_gfx instead of Quillo's quick paths; the ratios
+// follow the table (goal: kept HUD / scene <= 0.25).
 #include "battle/Environment.h"
 #include "battle/Hud.h"
 #include "battle/HumanPlayer.h"
@@ -130,6 +131,22 @@ Message* message(const std::string& text, Typerra* font)
 	return m;
 }
 
+// A 12 x 10 team arrow like the game's: a solid dart pointing right with
+// half-clear edges on a clear ground.
+SDL_Surface* teamArrow(int team)
+{
+	SDL_Surface* s = QLO_CreateSurface32(SDL_SWSURFACE, 12, 10);
+	QLO_Fill(s, 0);
+	const QLO_Point rim[4] = {{11.9f, 5}, {1.4f, 0.2f}, {3.9f, 5}, {1.4f, 9.8f}};
+	const QLO_Point body[4] = {{11, 5}, {2.2f, 1.2f}, {4.8f, 5}, {2.2f, 8.8f}};
+	const Uint32 edge = SDL_MapRGBA(s->format, 40, 40, 48, 128);
+	const Uint32 fill = SDL_MapRGBA(s->format, Uint8(60 * team), 200, 80, 255);
+	const Uint32 edges[4] = {edge, edge, edge, edge}, fills[4] = {fill, fill, fill, fill};
+	QLO_PolygonFade(s, 4, rim, edges);
+	QLO_PolygonFade(s, 4, body, fills);
+	return s;
+}
+
 SDL_Surface* background = nullptr;
 
 void makeBattle()
@@ -150,7 +167,7 @@ void makeBattle()
 	env.topTeam = 4;
 	env.teamArrows = new SDL_Surface*[env.topTeam + 2];
 	for (int t = 0; t < env.topTeam + 2; ++t)
-		env.teamArrows[t] = solid(16, 10, Uint8(60 * t), 200, 80);
+		env.teamArrows[t] = teamArrow(t);
 	env.fighters = new List<FightingObject*>();
 	env.junk = new List<Junk*>();
 	env.pixies = new List<Pixy*>();
@@ -240,6 +257,14 @@ void hudKept(benchmark::State& state)
 {
 	hud(state, true);
 }
+// The kept HUD with every shape drawn through SDL_gfx, as before Quillo's
+// quick paths.
+void hudKeptSdlGfx(benchmark::State& state)
+{
+	QLO_SetQuickPaths(false);
+	hud(state, true);
+	QLO_SetQuickPaths(true);
+}
 void hudAfresh(benchmark::State& state)
 {
 	hud(state, false);
@@ -274,6 +299,7 @@ BENCHMARK(targetBoxes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(marksAndMessages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hudKept)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hudAfresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(hudKeptSdlGfx)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -281,5 +307,6 @@ int main(int argc, char** argv)
 {
 	return runWithRatios(argc, argv,
 		{{"kept HUD / scene", "hudKept", "scene"}, {"fresh HUD / scene", "hudAfresh", "scene"},
-			{"fresh HUD / kept HUD", "hudAfresh", "hudKept"}});
+			{"fresh HUD / kept HUD", "hudAfresh", "hudKept"},
+			{"kept HUD through SDL_gfx / kept HUD", "hudKeptSdlGfx", "hudKept"}});
 }

@@ -24,18 +24,19 @@
 
 const char* const missionCampaignFile = "maps/Campaign1.brc";
 
-namespace {
+SDL_Rect missionButtonRect(int index)
+{
+	const int buttonX = 140, buttonTop = 110, buttonStep = 120, buttonW = 500, buttonH = 100;
+	return {Sint16(buttonX), Sint16(buttonTop + buttonStep * index), Uint16(buttonW), Uint16(buttonH)};
+}
 
-const int buttonX = 140, buttonTop = 110, buttonStep = 120, buttonW = 500, buttonH = 100;
+namespace {
 
 std::vector<MissionButton> layOutButtons(const std::list<Mission>& missions)
 {
 	std::vector<MissionButton> buttons;
-	for (const Mission& mission : missions) {
-		const SDL_Rect rect = {
-			Sint16(buttonX), Sint16(buttonTop + buttonStep * int(buttons.size())), Uint16(buttonW), Uint16(buttonH)};
-		buttons.emplace_back(mission, rect);
-	}
+	for (const Mission& mission : missions)
+		buttons.emplace_back(mission, missionButtonRect(int(buttons.size())));
 	return buttons;
 }
 

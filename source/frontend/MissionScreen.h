@@ -17,6 +17,9 @@ public:
 // The campaign file the mission screen reads.
 extern const char* const missionCampaignFile;
 
+// Where the button of the index-th mission on offer lies.
+SDL_Rect missionButtonRect(int index);
+
 // The mission screen of human player 0: one button per mission open to the
 // pilot; a click plays the mission through (scenes, battle, results, the
 // campaign update and the profile save). True after a mission was played,

@@ -43,6 +43,16 @@ const char* const newProfileCampaign = "The Greater Honor";
 const char* const unusableNameMessage =
 	"A profile's name cannot begin with '.'\nnor hold '/', '\\' or control characters.";
 
+namespace chooserLayout {
+const SDL_Rect nameField = {132, 18, 220, 64};
+const SDL_Rect ageField = {168, 110, 101, 43};
+const SDL_Rect genderField = {416, 110, 122, 43};
+const SDL_Rect deleteButton = {565, 11, 54, 52};
+const SDL_Rect exitButton = {620, 11, 54, 52};
+const SDL_Rect acceptButton = {620, 350, 125, 121};
+const SDL_Rect nextButton = {363, 11, 56, 58};
+} // namespace chooserLayout
+
 namespace {
 
 const char* const fontFile = "pics/fonts/Fontana.ttf";
@@ -52,13 +62,7 @@ const size_t extensionLength = 4;
 const int nameLength = 15;
 const int ageLength = 2;
 
-const SDL_Rect nameField = {132, 18, 220, 64};
-const SDL_Rect ageField = {168, 110, 101, 43};
-const SDL_Rect genderField = {416, 110, 122, 43};
-const SDL_Rect deleteButton = {565, 11, 54, 52};
-const SDL_Rect exitButton = {620, 11, 54, 52};
-const SDL_Rect acceptButton = {620, 350, 125, 121};
-const SDL_Rect nextButton = {363, 11, 56, 58};
+using namespace chooserLayout;
 
 Profile newProfileCard()
 {

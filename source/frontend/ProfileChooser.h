@@ -1,6 +1,8 @@
 #ifndef BRANTORA_FRONTEND_PROFILECHOOSER_H
 #define BRANTORA_FRONTEND_PROFILECHOOSER_H
 
+#include <SDL.h>
+
 #include <list>
 #include <string>
 
@@ -24,6 +26,17 @@ extern const char* const newProfileCampaign;
 // What the chooser says when Accept meets a new name that cannot name a
 // profile file.
 extern const char* const unusableNameMessage;
+
+// Where the chooser's fields and buttons lie on the screen.
+namespace chooserLayout {
+extern const SDL_Rect nameField;
+extern const SDL_Rect ageField;
+extern const SDL_Rect genderField;
+extern const SDL_Rect deleteButton;
+extern const SDL_Rect exitButton;
+extern const SDL_Rect acceptButton;
+extern const SDL_Rect nextButton;
+} // namespace chooserLayout
 
 // Appends a card for each profile file in "profiles/" that reads completely
 // and whose pilot's name can name a file, in the folder's sorted order; the

@@ -22,10 +22,17 @@ const int starCount = 200;
 const float firstPageTime = 2.0f;
 const float pageTime = 5.0f;
 
+const std::vector<TitleBox> pageBoxes[] = {
+	{{100, 10, 700, 60}},
+	{{100, 370, 700, 470}},
+	{{100, 10, 700, 80}, {90, 330, 690, 460}},
+};
+const std::vector<TitleBox> noBoxes;
+
 // One box of a page: its corners and its text, centred unless a left edge
 // is given.
 struct PageBox {
-	int x1, y1, x2, y2;
+	TitleBox at;
 	const char* text;
 	int left = -1;
 	int top = -1;
@@ -98,9 +105,10 @@ struct StarField {
 
 void drawBox(const PageBox& box, int w)
 {
-	QLO_RectRoundFilledBlend(screen, Sint16(box.x1), Sint16(box.y1), Sint16(box.x2), Sint16(box.y2), 10,
+	const TitleBox& at = box.at;
+	QLO_RectRoundFilledBlend(screen, Sint16(at.x1), Sint16(at.y1), Sint16(at.x2), Sint16(at.y2), 10,
 		SDL_MapRGB(screen->format, 255, 255, 255), 150);
-	QLO_RectRound(screen, Sint16(box.x1), Sint16(box.y1), Sint16(box.x2), Sint16(box.y2), 10, 0);
+	QLO_RectRound(screen, Sint16(at.x1), Sint16(at.y1), Sint16(at.x2), Sint16(at.y2), 10, 0);
 	if (box.left >= 0) {
 		int y = box.top;
 		for (const std::string& line : explode(box.text, '\n')) {
@@ -108,18 +116,18 @@ void drawBox(const PageBox& box, int w)
 			y += BC14Font.textHeight("") + BC14Font.getLineSpacing();
 		}
 	} else
-		drawCentredLines(BC14Font, w / 2, box.y1 + 10, box.text);
+		drawCentredLines(BC14Font, w / 2, at.y1 + 10, box.text);
 }
 
 // Draws the page; true when it is the last one.
 bool drawPage(int page, int w)
 {
 	switch (page) {
-	case 0: drawBox({100, 10, 700, 60, versionText}, w); return false;
-	case 1: drawBox({100, 370, 700, 470, creditsText}, w); return false;
+	case 0: drawBox({pageBoxes[0][0], versionText}, w); return false;
+	case 1: drawBox({pageBoxes[1][0], creditsText}, w); return false;
 	case 2:
-		drawBox({100, 10, 700, 80, noticeText}, w);
-		drawBox({90, 330, 690, 460, featuresText, w / 2 - 300, 340}, w);
+		drawBox({pageBoxes[2][0], noticeText}, w);
+		drawBox({pageBoxes[2][1], featuresText, w / 2 - 300, pageBoxes[2][1].y1 + 10}, w);
 		return true;
 	default: return false;
 	}
@@ -158,6 +166,11 @@ void readEvents(TitleState& state)
 }
 
 } // namespace
+
+const std::vector<TitleBox>& titlePageBoxes(int page)
+{
+	return page >= 0 && page < titlePageCount ? pageBoxes[page] : noBoxes;
+}
 
 int titleScreen(bool firstTime)
 {

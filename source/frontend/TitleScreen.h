@@ -1,6 +1,19 @@
 #ifndef BRANTORA_FRONTEND_TITLESCREEN_H
 #define BRANTORA_FRONTEND_TITLESCREEN_H
 
+#include <vector>
+
+// The corners of a box of text on the title screen.
+struct TitleBox {
+	int x1, y1, x2, y2;
+};
+
+const int titlePageCount = 3;
+
+// The boxes that page 0, 1 or 2 of the title screen draws; none for any
+// other page.
+const std::vector<TitleBox>& titlePageBoxes(int page);
+
 // The title screen: the title picture under a drifting star field, faded in
 // at the first showing, with three pages of text in turn (version, credits,
 // what the full version brings). Returns 2 for a press once the third page

@@ -86,9 +86,7 @@ protected:
 TEST_F(Hud, WorkedLayoutOfTheWholeScreenView)
 {
 	setViews(1);
-	Ship* s = equip(0);
-	s->vx = 30;
-	s->vy = 40;
+	equip(0);
 	draw();
 	// Hull band 200..600 x 432..444, filled to half of its width.
 	EXPECT_NE(at(200, 432), 0u);
@@ -101,26 +99,76 @@ TEST_F(Hud, WorkedLayoutOfTheWholeScreenView)
 	EXPECT_NE(at(200, 456), 0u);
 	Rgb energy = colourAt(590, 462);
 	EXPECT_GT(energy.g, energy.r);
-	// Radar and reactor lamps on (green at alpha 112), no shield lamp without a generator.
-	const Uint32 on = rgb(0, 111, 0), off = rgb(111, 0, 0);
-	EXPECT_EQ(at(185, 444), on);
-	EXPECT_EQ(at(185, 460), on);
-	EXPECT_EQ(at(165, 440), 0u);
-	// "50.0 mph" ends at x 720, its top at y 456.
-	EXPECT_GT(inkIn(680, 456, 719, 467), 0);
-	EXPECT_EQ(inkIn(720, 440, 760, 470), 0);
-	EXPECT_EQ(inkIn(680, 440, 719, 455), 0);
+}
 
-	SDL_FillRect(screen, nullptr, 0);
-	s->radar->enabled = false;
-	s->reactor->on = false;
-	s->setShieldGen(new ShieldGen(shieldGenDef(0, 100, 100)));
-	s->shieldGen->stalled = true;
-	draw();
-	EXPECT_EQ(at(185, 444), off);
-	EXPECT_EQ(at(185, 468), off);
-	EXPECT_EQ(at(165, 444), off);
-	EXPECT_GT(inkIn(160, 432, 179, 443), 0) << "SHIELD STALL";
+TEST_F(Hud, LampsAndSpeedAtBothViewSizes)
+{
+	// The anchor (ax, ay), the lamps' height (vh / 40) and the reactor lamp's
+	// offset (vh / 20); the speed text's right end and top.
+	struct Layout {
+		int views, view, ax, ay, lampH, second, speedRight, speedTop;
+	} layouts[] = {{1, 0, 200, 432, 12, 24, 720, 456}, {4, 3, 500, 456, 6, 12, 760, 468}};
+	const Uint32 on = rgb(0, 111, 0), off = rgb(111, 0, 0);
+	for (const Layout& l : layouts) {
+		SCOPED_TRACE(l.views);
+		SDL_FillRect(screen, nullptr, 0);
+		setViews(l.views);
+		Ship* s = equip(l.view);
+		s->vx = 30;
+		s->vy = 40;
+		draw();
+		// Radar lamp ax - 20..ax - 10 x ay..ay + vh / 40, reactor lamp vh / 20 lower, both on.
+		EXPECT_EQ(at(l.ax - 20, l.ay), on);
+		EXPECT_EQ(at(l.ax - 10, l.ay + l.lampH), on);
+		EXPECT_EQ(at(l.ax - 20, l.ay + l.second), on);
+		EXPECT_EQ(at(l.ax - 10, l.ay + l.second + l.lampH), on);
+		EXPECT_EQ(at(l.ax - 15, l.ay + l.lampH + 1), 0u) << "between the lamps";
+		EXPECT_EQ(at(l.ax - 21, l.ay), 0u);
+		EXPECT_EQ(at(l.ax - 9, l.ay), 0u);
+		EXPECT_EQ(inkIn(l.ax - 40, l.ay, l.ax - 21, l.ay + l.lampH), 0) << "no shield lamp without a generator";
+		// "50.0 mph" ends at the speed's x, its top at the speed's y.
+		EXPECT_GT(inkIn(l.speedRight - 40, l.speedTop, l.speedRight - 1, l.speedTop + 11), 0);
+		EXPECT_EQ(inkIn(l.speedRight, l.speedTop - 4, l.speedRight + 30, l.speedTop + 11), 0);
+		EXPECT_EQ(inkIn(l.speedRight - 40, l.speedTop - 8, l.speedRight - 1, l.speedTop - 1), 0);
+
+		// One warning at a time: its lamp red under its text, which runs on to
+		// the right; the other lamps not red.
+		s->setShieldGen(new ShieldGen(shieldGenDef(0, 100, 100)));
+		const Uint32 shieldOn = rgb(44, 52, 111);
+		struct Warning {
+			bool *flag, value;
+			int lampX, lampY, textX;
+		} warnings[] = {
+			{&s->shieldGen->stalled, true, l.ax - 40, l.ay, l.ax - 29},
+			{&s->radar->enabled, false, l.ax - 20, l.ay, l.ax - 9},
+			{&s->reactor->on, false, l.ax - 20, l.ay + l.second, l.ax - 9},
+		};
+		auto lamp = [&](int x, int y, Uint32 colour) {
+			int n = 0;
+			for (int row = y; row <= y + l.lampH; ++row)
+				for (int col = x; col <= x + 10; ++col)
+					n += at(col, row) == colour;
+			return n;
+		};
+		for (const Warning& w : warnings) {
+			SCOPED_TRACE(w.lampX + 100 * w.lampY);
+			SDL_FillRect(screen, nullptr, 0);
+			*w.flag = w.value;
+			draw();
+			*w.flag = !w.value;
+			// The test font's 12 rows of ink cover a lamp of 6 rows.
+			if (l.lampH > 11) {
+				EXPECT_GT(lamp(w.lampX, w.lampY, off), 0);
+			}
+			EXPECT_EQ(lamp(w.lampX, w.lampY, w.lampX == l.ax - 40 ? shieldOn : on), 0);
+			EXPECT_GT(inkIn(w.textX, w.lampY, w.textX + 8, w.lampY + 11), 0);
+			for (const Warning& other : warnings)
+				if (&other != &w) {
+					EXPECT_EQ(lamp(other.lampX, other.lampY, off), 0);
+				}
+		}
+		EXPECT_EQ(at(l.ax - 40, l.ay + l.lampH), shieldOn) << "the generator's lamp in the shield colour";
+	}
 }
 
 TEST_F(Hud, ShieldFillCoversTheHullFill)
@@ -316,8 +364,9 @@ TEST_F(Hud, KeptTextsDrawWhatTheFontDraws)
 	EXPECT_EQ(texts.size(), 0u);
 }
 
-TEST_F(Hud, KeptAndFreshHudsLookTheSame)
+TEST_F(Hud, KeptAndPlainHudsLookTheSame)
 {
+	makeArrows();
 	setViews(4);
 	for (int i = 0; i < 4; ++i) {
 		Ship* s = equip(i, 30 + 10 * i);
@@ -327,21 +376,34 @@ TEST_F(Hud, KeptAndFreshHudsLookTheSame)
 		s->stealth->active = i % 2;
 		s->radar->enabled = i != 2;
 	}
-	std::vector<Uint32> fresh, kept;
-	for (bool caching : {false, true, true}) {
-		setHudCaching(caching);
+	auto shot = [&](bool keptPictures, bool quickShapes) {
+		setHudCaching(keptPictures);
+		QLO_SetQuickPaths(quickShapes);
 		SDL_FillRect(screen, nullptr, 0);
 		draw();
-		std::vector<Uint32>& out = caching ? kept : fresh;
-		out.clear();
+		drawTargetInfo(4, env.views);
+		setHudCaching(true);
+		QLO_SetQuickPaths(true);
+		std::vector<Uint32> out;
 		for (int y = 0; y < 480; ++y)
 			for (int x = 0; x < 800; ++x)
 				out.push_back(at(x, y));
-	}
-	EXPECT_TRUE(fresh == kept);
+		return out;
+	};
+	// Plain: every picture made afresh and every shape through SDL_gfx.
+	const std::vector<Uint32> plain = shot(false, false);
+	EXPECT_TRUE(plain == shot(true, true));
+	EXPECT_TRUE(plain == shot(true, true)) << "from the kept pictures";
 	EXPECT_GT(hudTexts().size(), 0u);
 	resetHudCaches();
 	EXPECT_EQ(hudTexts().size(), 0u);
+	// Fighters beyond the views get arrows (kept ones, turned in whole steps)
+	// and radar marks.
+	for (int i = 0; i < 12; ++i)
+		add(600 + 60.0f * i, i % 2 ? 850 + 30.0f * i : 1300, 2)->setReactor(new Reactor(reactorDef(0, 0, 100)));
+	const std::vector<Uint32> throughSdlGfx = shot(true, false);
+	EXPECT_TRUE(throughSdlGfx == shot(true, true));
+	EXPECT_GT(redIn(0, 0, 799, 479), 0) << "arrows drawn";
 }
 
 namespace {

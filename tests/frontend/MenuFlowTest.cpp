@@ -6,6 +6,8 @@
 
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
+#include "frontend/MissionScreen.h"
+#include "frontend/ProfileChooser.h"
 #include "frontend/ProfileFile.h"
 #include "media/core/FileUtils.h"
 #include "media/input/GameButtons.h"
@@ -22,12 +24,11 @@
 
 namespace {
 
-// Places on the profile chooser's card, and the first mission button.
-const int nameX = 200, nameY = 40;
-const int genderX = 450, genderY = 130;
-const int exitX = 640, exitY = 30;
-const int acceptX = 680, acceptY = 400;
-const int firstMissionX = 150, firstMissionY = 120;
+// A click in the middle of a field or button.
+MenuScript& clickOn(MenuScript& script, const SDL_Rect& r)
+{
+	return script.click(r.x + r.w / 2, r.y + r.h / 2);
+}
 
 // Every computer fighter destroyed, credited to the player's ship.
 void destroyTheEnemies()
@@ -42,7 +43,7 @@ void destroyTheEnemies()
 
 void leaveThroughTheChooser(MenuScript& script)
 {
-	script.on("chooser").click(exitX, exitY);
+	clickOn(script.on("chooser"), chooserLayout::exitButton);
 	clickPopup(script, "Quit Brantora?", {"Yes", "No"}, 0);
 }
 
@@ -111,7 +112,7 @@ TEST(MenuFlow, ANewPilotWinsTheFirstMissionAndComesBackToTheNextOnes)
 		script.on("title", 0).press(SDLK_RETURN);
 		script.on("title", 1).press(SDLK_RETURN);
 		script.on("title", 2).press(SDLK_RETURN);
-		script.on("chooser").click(nameX, nameY);
+		clickOn(script.on("chooser"), chooserLayout::nameField);
 		script.after(1);
 		for (int i = 0; i < 11; ++i)
 			script.press(SDLK_RIGHT);
@@ -119,11 +120,11 @@ TEST(MenuFlow, ANewPilotWinsTheFirstMissionAndComesBackToTheNextOnes)
 			script.press(SDLK_BACKSPACE, 8);
 		script.after(1).type("Wren");
 		script.after(1).press(SDLK_RETURN, 13);
-		script.after(1).click(genderX, genderY);
-		script.after(1).click(acceptX, acceptY);
+		clickOn(script.after(1), chooserLayout::genderField);
+		clickOn(script.after(1), chooserLayout::acceptButton);
 		script.on("dialog", 2).press(SDLK_LCTRL); // the introduction
 		script.on("keyboard help").press(SDLK_SPACE);
-		script.on("missions", 2).click(firstMissionX, firstMissionY);
+		clickOn(script.on("missions", 2), missionButtonRect(0));
 		script.on("battle", 5).within(1000).call(destroyTheEnemies);
 		script.on("results").within(2000).press(SDLK_RETURN);
 		script.on("dialog", 2).press(SDLK_LCTRL); // the scene of step 1
@@ -137,7 +138,7 @@ TEST(MenuFlow, ANewPilotWinsTheFirstMissionAndComesBackToTheNextOnes)
 		again.on("title", 0).press(SDLK_RETURN);
 		again.on("title", 1).press(SDLK_RETURN);
 		again.on("title", 2).press(SDLK_RETURN);
-		again.on("chooser", 2).click(acceptX, acceptY);
+		clickOn(again.on("chooser", 2), chooserLayout::acceptButton);
 		again.on("keyboard help").press(SDLK_SPACE);
 		again.on("missions", 2).press(SDLK_LCTRL);
 		leaveThroughTheChooser(again);

@@ -26,10 +26,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,28 +104,40 @@ protected:
 	}
 
 	// The profile holds one of the versions exactly, reads back, is the only
-	// ".brt" file and the only card of the chooser.
+	// ".brt" file and the only card of the chooser. Reading back and listing
+	// depend only on the bytes and the folder's entries, so each combination is
+	// read once; the bytes and the entries are looked at every time.
 	void expectWhole(const std::vector<std::string>& versions, const std::string& when)
 	{
 		const std::string text = readWholeFile(profilePath("Kay"));
-		bool known = false;
-		for (const std::string& v : versions)
-			known = known || text == v;
-		EXPECT_TRUE(known) << when << ": " << text.size() << " bytes of neither version";
+		const auto version = std::find(versions.begin(), versions.end(), text);
+		EXPECT_NE(version, versions.end()) << when << ": " << text.size() << " bytes of neither version";
+
+		std::list<std::string> entries = ioList("profiles", false, true);
+		entries.sort();
+		for (const std::string& entry : entries) {
+			if (ioStripToExt(entry) == "brt") {
+				EXPECT_EQ(entry, "Kay.brt") << when;
+			}
+		}
+		std::string seen = std::to_string(version - versions.begin());
+		for (const std::string& entry : entries)
+			seen += "/" + entry;
+		if (version != versions.end() && !checked.insert(seen).second)
+			return;
 
 		HumanPlayer* reader = new HumanPlayer("Kay", 0);
 		EXPECT_TRUE(loadProfile(reader)) << when;
 		delete reader;
 
-		for (const std::string& entry : ioList("profiles", false, true)) {
-			if (ioStripToExt(entry) == "brt")
-				EXPECT_EQ(entry, "Kay.brt") << when;
-		}
 		std::list<Profile> cards;
 		loadExistingProfiles(cards);
 		ASSERT_EQ(cards.size(), 1u) << when;
 		EXPECT_EQ(cards.front().name, "Kay") << when;
 	}
+
+	// Versions and folder entries already read back and listed.
+	std::set<std::string> checked;
 };
 
 TEST_F(ProfileKill, DeathAtEachStepOfASaveLeavesTheOldOrTheNewProfile)
@@ -179,11 +193,18 @@ TEST_F(ProfileKill, RandomKillsOfSavesInALoop)
 	for (int credits = 1; credits <= 3; credits++)
 		players.push_back(largePlayer(credits));
 
-	// Kills land anywhere from before the first save to a few saves in.
+	// Kills land anywhere from before the first save to a few saves in, however
+	// fast this build saves: the range is three times one save's duration.
+	const auto start = std::chrono::steady_clock::now();
+	for (int i = 0; i < 10; i++)
+		ASSERT_TRUE(saveProfile(players[i % 3].get()));
+	const auto tenSaves = std::chrono::steady_clock::now() - start;
+	const int saveMicroseconds =
+		std::max(100, (int)std::chrono::duration_cast<std::chrono::microseconds>(tenSaves).count() / 10);
 	std::srand(36);
 
 	for (int round = 0; round < 300; round++) {
-		const int delay = std::rand() % 4000;
+		const int delay = std::rand() % (3 * saveMicroseconds);
 		const Ending end = inChild(
 			[&] {
 				for (int i = round;; i++)

@@ -14,6 +14,16 @@ ProgramResult runProgram(const std::vector<std::string>& argv, const std::string
 	const std::vector<std::pair<std::string, std::string>>& env, int timeoutMs,
 	const std::function<void()>& whileRunning)
 {
+	return runProgramWhile(argv, dir, env, timeoutMs, [&] {
+		if (whileRunning)
+			whileRunning();
+		return true;
+	});
+}
+
+ProgramResult runProgramWhile(const std::vector<std::string>& argv, const std::string& dir,
+	const std::vector<std::pair<std::string, std::string>>& env, int timeoutMs, const std::function<bool()>& keepGoing)
+{
 	ProgramResult result;
 	char outPath[] = "/tmp/brantora-run-XXXXXX";
 	int out = mkstemp(outPath);
@@ -41,16 +51,15 @@ ProgramResult runProgram(const std::vector<std::string>& argv, const std::string
 		int waited = 0;
 		int tick = 0;
 		while (waitpid(pid, &status, WNOHANG) == 0) {
-			if (waited >= timeoutMs) {
+			const bool stopped = ++tick % 10 == 0 && !keepGoing();
+			if (stopped || waited >= timeoutMs) {
 				kill(pid, SIGKILL);
 				waitpid(pid, &status, 0);
-				result.timedOut = true;
+				result.timedOut = !stopped;
 				break;
 			}
 			usleep(10000);
 			waited += 10;
-			if (whileRunning && ++tick % 10 == 0)
-				whileRunning();
 		}
 		if (!result.timedOut && WIFEXITED(status))
 			result.status = WEXITSTATUS(status);

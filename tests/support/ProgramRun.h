@@ -23,6 +23,11 @@ ProgramResult runProgram(const std::vector<std::string>& argv, const std::string
 	const std::vector<std::pair<std::string, std::string>>& env, int timeoutMs,
 	const std::function<void()>& whileRunning = nullptr);
 
+// As runProgram, but keepGoing is called about every 100 ms while the
+// program runs, and the program is killed as soon as it returns false.
+ProgramResult runProgramWhile(const std::vector<std::string>& argv, const std::string& dir,
+	const std::vector<std::pair<std::string, std::string>>& env, int timeoutMs, const std::function<bool()>& keepGoing);
+
 // The game's own executable.
 std::string brantoraProgram();
 

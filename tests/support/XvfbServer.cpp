@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -47,7 +48,7 @@ void restore(const char* variable, const std::string& value, bool had)
 }
 }
 
-XvfbServer::XvfbServer(int width, int height, int depth)
+XvfbServer::XvfbServer(int width, int height, int depth, const std::string& fbDir) : framebufferDir(fbDir)
 {
 	// The server chooses a free display number itself (taking its lock
 	// atomically, so concurrent test processes never share one) and writes
@@ -57,6 +58,13 @@ XvfbServer::XvfbServer(int width, int height, int depth)
 		return;
 	std::string screenSpec = std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
 	std::string fd = std::to_string(ready[1]);
+	std::vector<const char*> args = {
+		"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screenSpec.c_str(), "-nolisten", "tcp", "-noreset"};
+	if (!framebufferDir.empty()) {
+		args.push_back("-fbdir");
+		args.push_back(framebufferDir.c_str());
+	}
+	args.push_back(nullptr);
 	pid = fork();
 	if (pid == 0) {
 		close(ready[0]);
@@ -65,8 +73,7 @@ XvfbServer::XvfbServer(int width, int height, int depth)
 			dup2(devnull, 1);
 			dup2(devnull, 2);
 		}
-		execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screenSpec.c_str(), "-nolisten", "tcp",
-			"-noreset", static_cast<char*>(nullptr));
+		execvp("Xvfb", const_cast<char* const*>(args.data()));
 		_exit(127);
 	}
 	close(ready[1]);

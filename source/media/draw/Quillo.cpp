@@ -8,7 +8,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <tuple>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -83,6 +89,15 @@ Uint32 mixPixel(const SDL_PixelFormat* f, Uint32 under, Uint32 colour, Uint8 alp
 	Uint8 outA = QLO_GetBlend() == QLO_BLEND_KEEP_ALPHA ? a : mixChannel(a, 255, alpha);
 	return SDL_MapRGBA(const_cast<SDL_PixelFormat*>(f), mixChannel(r, cr, alpha), mixChannel(g, cg, alpha),
 		mixChannel(b, cb, alpha), outA);
+}
+
+// 32-bit pixels whose channels are whole bytes.
+bool byteLanes(const SDL_PixelFormat* f)
+{
+	for (Uint32 mask : {f->Rmask, f->Gmask, f->Bmask, f->Amask})
+		if (mask != 0 && mask != 0xffu && mask != 0xff00u && mask != 0xff0000u && mask != 0xff000000u)
+			return false;
+	return f->BytesPerPixel == 4;
 }
 
 // ---- primitives through SDL_gfx ----
@@ -171,6 +186,260 @@ void drawGfx(SDL_Surface* s, int x1, int y1, int x2, int y2, Uint32 colour, Uint
 	call(c);
 }
 
+// ---- quick paths ----
+//
+// On 32-bit surfaces without alpha bits (the screen's layout) the blended
+// fills and the small shapes skip SDL_gfx's per-pixel calls: rows of pixels
+// are mixed in place with SDL_gfx's own rounding, and circles and triangles
+// are traced once by SDL_gfx into a mask whose runs are kept and replayed.
+// The pixels come out the same as through SDL_gfx.
+
+bool quickPaths = true;
+
+// The colour bits of a quick target (its fourth byte is always written 0).
+// Quick targets need no lock.
+const Uint32 rgbBits = 0x00ffffffu;
+
+bool quickTarget(const SDL_Surface* s)
+{
+	if (!quickPaths || !s || SDL_MUSTLOCK(s) || !s->pixels)
+		return false;
+	const SDL_PixelFormat* f = s->format;
+	auto oneByte = [](Uint32 m) { return m == 0xffu || m == 0xff00u || m == 0xff0000u; };
+	return f->BytesPerPixel == 4 && f->Amask == 0 && (f->Rmask | f->Gmask | f->Bmask) == rgbBits && !f->palette &&
+		oneByte(f->Rmask) && oneByte(f->Gmask) && oneByte(f->Bmask);
+}
+
+Uint32* rowAt(SDL_Surface* s, int x, int y)
+{
+	return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x;
+}
+
+#if defined(__SSE2__)
+// blendRow's mix four pixels at a time; the number of pixels done.
+int blendFours(Uint32* p, int n, Uint32 colour, Uint8 alpha)
+{
+	const __m128i zero = _mm_setzero_si128();
+	const __m128i keep = _mm_set1_epi16(short(256 - alpha));
+	const __m128i over =
+		_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero), _mm_set1_epi16(short(alpha)));
+	const __m128i bits = _mm_set1_epi32(int(rgbBits));
+	int i = 0;
+	for (; i + 4 <= n; i += 4) {
+		__m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+		__m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), over), 8);
+		__m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), over), 8);
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_and_si128(_mm_packus_epi16(lo, hi), bits));
+	}
+	return i;
+}
+#endif
+
+// Mixes the colour over n pixels: each channel moves by
+// (colour - pixel) * alpha / 256 rounded down; alpha 255 writes the colour.
+void blendRow(Uint32* p, int n, Uint32 colour, Uint8 alpha)
+{
+	colour &= rgbBits;
+	if (alpha == 255) {
+		std::fill(p, p + n, colour);
+		return;
+	}
+	int i = 0;
+#if defined(__SSE2__)
+	if (n >= 4)
+		i = blendFours(p, n, colour, alpha);
+#endif
+	// Two channels at a time: red and blue, then green.
+	const Uint32 keep = 256u - alpha;
+	const Uint32 overRB = (colour & 0x00ff00ffu) * alpha, overG = (colour & 0x0000ff00u) * alpha;
+	for (; i < n; ++i) {
+		Uint32 d = p[i];
+		p[i] = ((((d & 0x00ff00ffu) * keep + overRB) >> 8) & 0x00ff00ffu) |
+			((((d & 0x0000ff00u) * keep + overG) >> 8) & 0x0000ff00u);
+	}
+}
+
+// The box (x1, y1)-(x2, y2), corners included, within the clip rectangle.
+void quickBox(SDL_Surface* s, int x1, int y1, int x2, int y2, Uint32 colour, Uint8 alpha)
+{
+	SDL_Rect b = clippedBox(s, x1, y1, x2, y2);
+	for (int y = b.y; y < b.y + b.h; ++y)
+		blendRow(rowAt(s, b.x, y), b.w, colour, alpha);
+}
+
+// A rectangle's outline, each pixel once, as SDL_gfx draws it.
+void quickOutline(SDL_Surface* s, int x1, int y1, int x2, int y2, Uint32 colour, Uint8 alpha)
+{
+	if (x1 > x2)
+		std::swap(x1, x2);
+	if (y1 > y2)
+		std::swap(y1, y2);
+	if (x1 == x2 || y1 == y2) {
+		quickBox(s, x1, y1, x2, y2, colour, alpha);
+		return;
+	}
+	quickBox(s, x1, y1, x2, y1, colour, alpha);
+	quickBox(s, x1, y2, x2, y2, colour, alpha);
+	if (y2 - y1 > 1) {
+		quickBox(s, x1, y1 + 1, x1, y2 - 1, colour, alpha);
+		quickBox(s, x2, y1 + 1, x2, y2 - 1, colour, alpha);
+	}
+}
+
+// One row's run of a traced shape, relative to the shape's anchor.
+struct Run {
+	int dy, from, to;
+};
+typedef std::vector<Run> Runs;
+
+// Traced shapes by kind and sizes, the last few found kept at hand;
+// emptied when it grows past a bound.
+typedef std::tuple<int, int, int, int, int> ShapeKey;
+class TracedShapes {
+public:
+	const Runs* find(const ShapeKey& key)
+	{
+		for (const Recent& r : recent)
+			if (r.runs && r.key == key)
+				return r.runs;
+		auto it = shapes.find(key);
+		if (it == shapes.end())
+			return nullptr;
+		remember(key, &it->second);
+		return &it->second;
+	}
+	const Runs* add(const ShapeKey& key, Runs runs)
+	{
+		if (shapes.size() >= 4096)
+			clear();
+		const Runs* kept = &(shapes[key] = std::move(runs));
+		remember(key, kept);
+		return kept;
+	}
+	void clear()
+	{
+		shapes.clear();
+		for (Recent& r : recent)
+			r.runs = nullptr;
+	}
+
+private:
+	struct Recent {
+		ShapeKey key;
+		const Runs* runs = nullptr;
+	};
+	void remember(const ShapeKey& key, const Runs* runs)
+	{
+		recent[next].key = key;
+		recent[next].runs = runs;
+		next = (next + 1) % 4;
+	}
+	std::map<ShapeKey, Runs> shapes;
+	Recent recent[4];
+	int next = 0;
+};
+
+TracedShapes& tracedShapes()
+{
+	static TracedShapes shapes;
+	return shapes;
+}
+
+const int largestTrace = 512;
+
+// The runs of what draw(mask, ox, oy, colour) puts on a blank mask of w x h
+// pixels when the shape's anchor lies at (ox, oy), relative to the anchor.
+template <class Draw>
+const Runs* trace(const ShapeKey& key, int w, int h, int ox, int oy, Draw draw)
+{
+	if (const Runs* known = tracedShapes().find(key))
+		return known;
+	if (w <= 0 || h <= 0 || w > largestTrace || h > largestTrace)
+		return nullptr;
+	SDL_Surface* mask = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xff0000, 0xff00, 0xff, 0);
+	if (!mask)
+		return nullptr;
+	SDL_FillRect(mask, nullptr, 0);
+	draw(mask, ox, oy, 0xffffffffu);
+	Runs runs;
+	for (int y = 0; y < h; ++y) {
+		const Uint32* row = rowAt(mask, 0, y);
+		for (int x = 0; x < w;) {
+			if (!row[x]) {
+				++x;
+				continue;
+			}
+			int from = x;
+			while (x < w && row[x])
+				++x;
+			runs.push_back({y - oy, from - ox, x - 1 - ox});
+		}
+	}
+	SDL_FreeSurface(mask);
+	return tracedShapes().add(key, std::move(runs));
+}
+
+// Replays traced runs with the anchor at (x, y), inside the clip rectangle.
+void replay(SDL_Surface* s, const Runs& runs, int x, int y, Uint32 colour, Uint8 alpha)
+{
+	const SDL_Rect& c = s->clip_rect;
+	const int top = c.y, bottom = c.y + c.h, left = c.x, right = c.x + c.w - 1;
+	const Uint32 opaque = colour & rgbBits;
+	for (const Run& r : runs) {
+		const int row = y + r.dy;
+		if (row < top || row >= bottom)
+			continue;
+		const int from = std::max(x + r.from, left), to = std::min(x + r.to, right);
+		if (from > to)
+			continue;
+		Uint32* p = rowAt(s, from, row);
+		if (alpha != 255)
+			blendRow(p, to - from + 1, colour, alpha);
+		else
+			for (int i = 0; i <= to - from; ++i)
+				p[i] = opaque;
+	}
+}
+
+enum TraceKind { TraceCircle, TraceDisc, TraceTrigon };
+
+// A circle or disc through the kept runs; false when it cannot take them.
+bool quickCircle(SDL_Surface* s, int x, int y, Sint16 r, Uint32 colour, Uint8 alpha, bool filled)
+{
+	if (!quickTarget(s) || r > largestTrace / 2 - 1)
+		return false;
+	const int side = 2 * r + 1;
+	const Runs* runs = trace(ShapeKey(filled ? TraceDisc : TraceCircle, r, 0, 0, 0), side, side, r, r,
+		[&](SDL_Surface* m, int ox, int oy, Uint32 c) {
+			if (filled)
+				filledCircleColor(m, Sint16(ox), Sint16(oy), r, c);
+			else
+				circleColor(m, Sint16(ox), Sint16(oy), r, c);
+		});
+	if (!runs)
+		return false;
+	replay(s, *runs, x, y, colour, alpha);
+	return true;
+}
+
+// A filled triangle through the kept runs, anchored at its first corner.
+bool quickTrigon(SDL_Surface* s, int x1, int y1, int x2, int y2, int x3, int y3, Uint32 colour)
+{
+	if (!quickTarget(s))
+		return false;
+	const int left = std::min({x1, x2, x3}), top = std::min({y1, y2, y3});
+	const int w = std::max({x1, x2, x3}) - left + 1, h = std::max({y1, y2, y3}) - top + 1;
+	const Runs* runs = trace(ShapeKey(TraceTrigon, x2 - x1, y2 - y1, x3 - x1, y3 - y1), w, h, x1 - left, y1 - top,
+		[&](SDL_Surface* m, int ox, int oy, Uint32 c) {
+			filledTrigonColor(m, Sint16(ox), Sint16(oy), Sint16(ox + x2 - x1), Sint16(oy + y2 - y1),
+				Sint16(ox + x3 - x1), Sint16(oy + y3 - y1), c);
+		});
+	if (!runs)
+		return false;
+	replay(s, *runs, x1, y1, colour, 255);
+	return true;
+}
+
 // Radii are whole pixels for SDL_gfx; -1 means nothing to draw.
 Sint16 wholeRadius(float radius)
 {
@@ -229,21 +498,29 @@ void line(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 col
 
 void lineH(SDL_Surface* s, Sint16 x1, Sint16 y, Sint16 x2, Uint32 colour, Uint8 alpha, bool blended)
 {
+	if (blended && quickTarget(s))
+		return quickBox(s, x1, y, x2, y, colour, alpha);
 	drawGfx(s, x1, y, x2, y, colour, alpha, blended, [&](Uint32 c) { hlineColor(s, x1, x2, y, c); });
 }
 
 void lineV(SDL_Surface* s, Sint16 x, Sint16 y1, Sint16 y2, Uint32 colour, Uint8 alpha, bool blended)
 {
+	if (blended && quickTarget(s))
+		return quickBox(s, x, y1, x, y2, colour, alpha);
 	drawGfx(s, x, y1, x, y2, colour, alpha, blended, [&](Uint32 c) { vlineColor(s, x, y1, y2, c); });
 }
 
 void rect(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 colour, Uint8 alpha, bool blended)
 {
+	if (blended && quickTarget(s))
+		return quickOutline(s, x1, y1, x2, y2, colour, alpha);
 	drawGfx(s, x1, y1, x2, y2, colour, alpha, blended, [&](Uint32 c) { rectangleColor(s, x1, y1, x2, y2, c); });
 }
 
 void box(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 colour, Uint8 alpha, bool blended)
 {
+	if (blended && quickTarget(s))
+		return quickBox(s, x1, y1, x2, y2, colour, alpha);
 	drawGfx(s, x1, y1, x2, y2, colour, alpha, blended, [&](Uint32 c) { boxColor(s, x1, y1, x2, y2, c); });
 }
 
@@ -262,7 +539,7 @@ void roundRect(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, float
 void circle(SDL_Surface* s, Sint16 x, Sint16 y, float radius, Uint32 colour, Uint8 alpha, bool filled, bool blended)
 {
 	Sint16 r = wholeRadius(radius);
-	if (r < 0)
+	if (r < 0 || quickCircle(s, x, y, r, colour, blended ? alpha : 255, filled))
 		return;
 	drawGfx(s, x - r, y - r, x + r, y + r, colour, alpha, blended, [&](Uint32 c) {
 		if (filled)
@@ -366,6 +643,8 @@ void QLO_ArcBlend(SDL_Surface* s, Sint16 x, Sint16 y, float radius, float start,
 
 void QLO_TrigonFilled(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Sint16 x3, Sint16 y3, Uint32 colour)
 {
+	if (quickTrigon(s, x1, y1, x2, y2, x3, y3, colour))
+		return;
 	drawGfx(s, std::min({x1, x2, x3}), std::min({y1, y2, y3}), std::max({x1, x2, x3}), std::max({y1, y2, y3}), colour,
 		255, false, [&](Uint32 c) { filledTrigonColor(s, x1, y1, x2, y2, x3, y3, c); });
 }
@@ -472,6 +751,18 @@ void QLO_PopBlend()
 int QLO_GetBlend()
 {
 	return blendModes.empty() ? QLO_BLEND_NORMAL : blendModes.back();
+}
+
+void QLO_SetQuickPaths(bool on)
+{
+	quickPaths = on;
+	if (!on)
+		tracedShapes().clear();
+}
+
+bool QLO_QuickPaths()
+{
+	return quickPaths;
 }
 
 void QLO_SetClip(SDL_Surface* s, const SDL_Rect& rect)
@@ -718,14 +1009,6 @@ void render(SDL_Surface* d, const Mapping& m, const Sampler& sample, double reac
 		for (int i = last; i < m.width; ++i)
 			put(row, i, background);
 	}
-}
-
-bool byteLanes(const SDL_PixelFormat* f)
-{
-	for (Uint32 mask : {f->Rmask, f->Gmask, f->Bmask, f->Amask})
-		if (mask != 0 && mask != 0xffu && mask != 0xff00u && mask != 0xff0000u && mask != 0xff000000u)
-			return false;
-	return f->BytesPerPixel == 4;
 }
 
 } // namespace

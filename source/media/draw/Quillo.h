@@ -64,6 +64,14 @@ void QLO_PopBlend();
 // The mode now in force (QLO_BLEND_NORMAL when nothing is pushed).
 int QLO_GetBlend();
 
+// Quick paths (on by default): on 32-bit surfaces without alpha bits, the
+// layout of the screen, blended fills and lines, rectangle outlines, circles,
+// discs and filled triangles are drawn by Quillo's own row loops instead of
+// SDL_gfx's per-pixel calls, with the same pixels as a result. Off, every
+// shape goes through SDL_gfx (for comparisons and measurements).
+void QLO_SetQuickPaths(bool on);
+bool QLO_QuickPaths();
+
 // Sets the clip rectangle (intersected with the surface); NULL clips to the whole surface.
 void QLO_SetClip(SDL_Surface* s, const SDL_Rect& rect);
 void QLO_SetClip(SDL_Surface* s, const SDL_Rect* rect);

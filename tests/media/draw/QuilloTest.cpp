@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -552,5 +553,102 @@ TEST(QuilloRotate, EveryPixelShowsThePicturePointTurnedOntoIt)
 						ASSERT_EQ(QLO_GetPixel(r.get(), Sint16(i), Sint16(j)), 0u) << i << "," << j;
 					}
 				}
+		}
+}
+
+namespace {
+
+// Draws the same shapes on two copies of a noisy picture, once through the
+// quick paths and once through SDL_gfx, and tells where they differ.
+class QuickAgainstPlain : public ::testing::Test {
+protected:
+	void TearDown() override { QLO_SetQuickPaths(true); }
+
+	// The first differing pixel as "x, y: quick vs plain", or "" when none.
+	static std::string compare(const std::function<void(SDL_Surface*)>& draw, const SDL_Rect& clip)
+	{
+		Surface quick = display(120, 90), plain = display(120, 90);
+		std::srand(5);
+		for (int y = 0; y < 90; ++y)
+			for (int x = 0; x < 120; ++x) {
+				Uint32 noise = (Uint32(std::rand()) << 16) ^ Uint32(std::rand());
+				QLO_Pixel(quick.get(), Sint16(x), Sint16(y), noise);
+				QLO_Pixel(plain.get(), Sint16(x), Sint16(y), noise);
+			}
+		for (bool on : {true, false}) {
+			SDL_Surface* s = on ? quick.get() : plain.get();
+			QLO_SetQuickPaths(on);
+			QLO_SetClip(s, clip);
+			draw(s);
+		}
+		QLO_SetQuickPaths(true);
+		for (int y = 0; y < 90; ++y)
+			for (int x = 0; x < 120; ++x) {
+				Uint32 a = QLO_GetPixel(quick.get(), Sint16(x), Sint16(y));
+				Uint32 b = QLO_GetPixel(plain.get(), Sint16(x), Sint16(y));
+				if (a != b)
+					return std::to_string(x) + ", " + std::to_string(y) + ": " + std::to_string(a) + " vs " +
+						std::to_string(b);
+			}
+		return "";
+	}
+};
+
+Sint16 anywhere(int span)
+{
+	return Sint16(std::rand() % span - span / 4);
+}
+
+} // namespace
+
+TEST_F(QuickAgainstPlain, BlendedFillsLinesAndOutlines)
+{
+	const SDL_Rect clips[] = {{0, 0, 120, 90}, {13, 7, 61, 49}};
+	const Uint8 alphas[] = {0, 1, 64, 85, 112, 128, 254, 255};
+	for (const SDL_Rect& clip : clips)
+		for (Uint8 alpha : alphas) {
+			SCOPED_TRACE(int(alpha));
+			EXPECT_EQ(compare(
+						  [&](SDL_Surface* s) {
+							  std::srand(alpha);
+							  for (int i = 0; i < 40; ++i) {
+								  Uint32 c = Uint32(std::rand()) & 0xffffff;
+								  Sint16 x1 = anywhere(160), y1 = anywhere(120), x2 = anywhere(160), y2 = anywhere(120);
+								  QLO_RectFilledBlend(s, x1, y1, x2, y2, c, alpha);
+								  QLO_RectBlend(s, x1, y1, Sint16(x1 + i % 4), y2, c, alpha);
+								  QLO_RectBlend(s, x2, y2, x1, y1, c, alpha);
+								  QLO_LineHBlend(s, x1, y1, x2, c, alpha);
+								  QLO_LineVBlend(s, x2, y1, y2, c, alpha);
+							  }
+						  },
+						  clip),
+				"");
+		}
+}
+
+TEST_F(QuickAgainstPlain, CirclesDiscsAndTriangles)
+{
+	const SDL_Rect clips[] = {{0, 0, 120, 90}, {13, 7, 61, 49}};
+	for (const SDL_Rect& clip : clips)
+		for (int r = 0; r <= 70; ++r) {
+			SCOPED_TRACE(r);
+			EXPECT_EQ(
+				compare(
+					[&](SDL_Surface* s) {
+						std::srand(r);
+						for (int i = 0; i < 4; ++i) {
+							Uint32 c = Uint32(std::rand()) & 0xffffff;
+							Sint16 x = anywhere(160), y = anywhere(120);
+							QLO_Circle(s, x, y, float(r), c);
+							QLO_CircleBlend(s, y, x, float(r), c, 85);
+							QLO_CircleFilled(s, Sint16(x + 9), y, float(r) + 0.3f, c);
+							QLO_CircleFilledBlend(s, x, Sint16(y + 9), float(r), c, 170);
+							QLO_TrigonFilled(s, x, y, anywhere(160), anywhere(120), anywhere(160), anywhere(120), c);
+							QLO_TrigonFilled(
+								s, Sint16(x - 3), Sint16(y + 3), Sint16(x + 3), Sint16(y + 3), x, Sint16(y - 3), c);
+						}
+					},
+					clip),
+				"");
 		}
 }
