@@ -16,6 +16,7 @@
 #include "frontend/ProfileChooser.h"
 #include "media/core/FTimer.h"
 #include "media/draw/GraphicalEffect.h"
+#include "media/draw/Quillo.h"
 #include "media/draw/TurnedPictures.h"
 #include "support/BattleHarness.h"
 #include "support/GameCopy.h"
@@ -202,8 +203,9 @@ TEST_F(Soak, TenMinutesOfOneBattleKeepTheListsAndTheHeapBounded)
 	battle.hold(0, frames, player->keyWeapon1);
 
 	ListPeaks firstMinute, rest;
-	// The heap at the end of each minute, and what the picture caches held
-	// then: the ship pictures turned by heading, the HUD's turned arrows.
+	// The heap at the end of each minute, and what the drawing caches held
+	// then: the ship pictures turned by heading, the HUD's turned arrows and
+	// the traced shapes.
 	std::vector<size_t> heap, caches;
 	const auto start = std::chrono::steady_clock::now();
 	for (int f = 0; f < frames && !battle.loop().done; ++f) {
@@ -214,7 +216,7 @@ TEST_F(Soak, TenMinutesOfOneBattleKeepTheListsAndTheHeapBounded)
 			(f < minute ? firstMinute : rest).sample(*player);
 		if ((f + 1) % minute == 0) {
 			heap.push_back(heapInUse());
-			caches.push_back(TurnedPictures::totalBytes() + hudArrowBytes());
+			caches.push_back(TurnedPictures::totalBytes() + hudArrowBytes() + QLO_TracedShapeBytes());
 		}
 	}
 	const double took = secondsSince(start);
@@ -244,9 +246,9 @@ TEST_F(Soak, TenMinutesOfOneBattleKeepTheListsAndTheHeapBounded)
 	EXPECT_EQ(rest.messages, 1);
 	EXPECT_GE(rest.distressPoints, 1);
 	EXPECT_LE(rest.distressPoints, 2);
-	// After the first minute the heap grows only while the two caches fill,
-	// each bounded by its headings (and the arrows' teams and scales); what
-	// else it holds stays within 1 %. They are full within a few minutes:
+	// After the first minute the heap grows only while the caches fill, each
+	// bounded by its headings (and the arrows' teams and scales, the shapes'
+	// count); what else it holds stays within 1 %. They are full within a few minutes:
 	// over the last five the heap moves by less than 1 %.
 	const double beside = double(heap[0]) - double(caches[0]);
 	for (size_t m = 1; m < heap.size(); ++m)
