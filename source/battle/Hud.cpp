@@ -414,6 +414,11 @@ void resetHudCaches()
 	hudTexts().clear();
 }
 
+size_t hudArrowBytes()
+{
+	return arrowCache().bytes();
+}
+
 void setHudCaching(bool on)
 {
 	caching = on;

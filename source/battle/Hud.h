@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 #include "media/text/Typerra.h"
 
 class FightingObject;
@@ -34,8 +36,11 @@ void Typerra_wavyCenter(int& x, int& y, Typerra::AnimData& data);
 SDL_Surface* getTeamArrow(int team);
 
 // Empties the HUD's kept pictures (turned arrows and rendered texts); at
-// each battle start and at shutdown.
+// each battle's start and end, and at shutdown.
 void resetHudCaches();
+// The bytes of the turned arrows kept now; they fill up to one per team,
+// 5-degree heading and 0.1 scale step seen.
+size_t hudArrowBytes();
 // Keeps the HUD's pictures between frames (the default) or makes every one
 // afresh as it is drawn.
 void setHudCaching(bool on);

@@ -177,8 +177,11 @@ void shutDown()
 	mixer.freeSounds();
 	mixer.closeMixer();
 	deletePlayers();
-	for (const FontSheet& f : fontSheets)
+	// A font whose sheet went back draws nothing rather than freed pixels.
+	for (const FontSheet& f : fontSheets) {
 		images.done(f.path, 0);
+		*f.font = Typerra();
+	}
 	images.done(arrowPath, 0);
 	freeJunk();
 	resetHudCaches();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "media/draw/Quillo.h"
+#include "media/draw/SurfaceHelpers.h"
 
 namespace {
 
@@ -58,6 +59,14 @@ SDL_Surface* TeamArrowCache::get(int team, SDL_Surface* arrow, float angle, floa
 	}
 	pictures[key] = turned;
 	return turned;
+}
+
+size_t TeamArrowCache::bytes() const
+{
+	size_t total = 0;
+	for (const auto& entry : pictures)
+		total += surfaceBytes(entry.second);
+	return total;
 }
 
 void TeamArrowCache::clear()

@@ -29,6 +29,8 @@ public:
 	// Frees every picture.
 	void clear();
 	size_t size() const { return pictures.size(); }
+	// The bytes the pictures take.
+	size_t bytes() const;
 
 private:
 	// Team, source picture, angle step, scale step.

@@ -23,6 +23,7 @@
 #include "frontend/Results.h"
 #include "media/core/Ticks.h"
 #include "media/core/Video.h"
+#include "media/draw/AnimationXYT.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/ImageHandler.h"
 #include "media/draw/ImageTables.h"
@@ -258,9 +259,12 @@ bool setUp(SDL_Surface*& background, HumanPlayer**& players, int count, int enem
 }
 
 // What goes before the results screen: the grid, the power-ups, walls,
-// projectiles and background objects.
+// projectiles and background objects, the explosions still running (which
+// the next battle would show where they were) and the pictures the HUD kept.
 void clearWorld()
 {
+	resetHudCaches();
+	renewList(env.animations);
 	delete env.grid;
 	env.grid = nullptr;
 	renewList(env.powerups);

@@ -40,6 +40,8 @@
 #include "weapons/WeaponBase.h"
 
 const char* const newProfileCampaign = "The Greater Honor";
+const char* const unusableNameMessage =
+	"A profile's name cannot begin with '.'\nnor hold '/', '\\' or control characters.";
 
 namespace chooserLayout {
 const SDL_Rect nameField = {132, 18, 220, 64};
@@ -315,8 +317,13 @@ void Chooser::accept()
 
 void Chooser::acceptNew(Profile& chosen)
 {
-	if (chosen.name.size() < 2 || chosen.name == "New Profile" || !isUsableProfileName(chosen.name)) {
+	if (chosen.name.size() < 2 || chosen.name == "New Profile") {
 		chosen.name = RNRandName(3, 7, 1);
+		return;
+	}
+	// The name names the profile's file: the pilot picks another.
+	if (!isUsableProfileName(chosen.name)) {
+		genPop(RS20Font, unusableNameMessage, 1, "OK");
 		return;
 	}
 	if (ioExists(profilePath(chosen.name))) {

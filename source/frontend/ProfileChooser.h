@@ -23,6 +23,10 @@ struct Profile {
 // campaign file.
 extern const char* const newProfileCampaign;
 
+// What the chooser says when Accept meets a new name that cannot name a
+// profile file.
+extern const char* const unusableNameMessage;
+
 // Where the chooser's fields and buttons lie on the screen.
 namespace chooserLayout {
 extern const SDL_Rect nameField;

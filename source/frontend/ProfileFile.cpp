@@ -276,8 +276,13 @@ bool isUsableProfileName(const std::string& name)
 
 bool saveProfile(HumanPlayer* player)
 {
-	if (!player || !isUsableProfileName(player->name))
+	if (!player)
 		return false;
+	if (!isUsableProfileName(player->name)) {
+		std::printf(
+			"Not saving the profile: the pilot's name \"%s\" cannot name a profile file.\n", player->name.c_str());
+		return false;
+	}
 	const std::string text = printProfile(player);
 	if (!ioIsDir(profileFolder))
 		mkdir(profileFolder, 0755);

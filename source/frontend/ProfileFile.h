@@ -36,7 +36,8 @@ bool isUsableProfileName(const std::string& name);
 
 // Writes the player's profile over its file in one step (the folder is made
 // when missing); false, with nothing written and an old file left as it was,
-// for a name that isUsableProfileName refuses or when the write fails.
+// for a name that isUsableProfileName refuses (with a line saying so) or when
+// the write fails.
 bool saveProfile(HumanPlayer* player);
 
 // Reads the profile file of the player's current name into the player: the

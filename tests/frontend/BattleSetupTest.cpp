@@ -19,6 +19,7 @@
 #include "frontend/Popup.h"
 #include "media/core/FTimer.h"
 #include "media/core/Video.h"
+#include "media/draw/AnimationXYT.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/ImageHandler.h"
 #include "media/draw/ImageTables.h"
@@ -354,6 +355,8 @@ TEST_F(BattleSetUp, TheTearDownDeletesTheBattlesObjectsAndKeepsTheHumanShips)
 		env.computers->add(new RecordingPilot());
 		env.projectiles->add(new RecordingProjectile());
 		env.powerups->add(new RecordingPowerup("free"));
+		// An explosion still running when the battle ends.
+		env.animations->add(new AnimationXYT(animation[0], animationNumFrames[0], 300, 300, 1));
 		delete (*env.objectives)[0];
 		(*env.objectives)[0] = new RecordingObjective(Objective::Running);
 		humanShip->getHull()->hp = -20;
@@ -366,6 +369,7 @@ TEST_F(BattleSetUp, TheTearDownDeletesTheBattlesObjectsAndKeepsTheHumanShips)
 	EXPECT_EQ(env.walls->size(), 0);
 	EXPECT_EQ(env.projectiles->size(), 0);
 	EXPECT_EQ(env.powerups->size(), 0);
+	EXPECT_EQ(env.animations->size(), 0);
 	EXPECT_EQ(env.bgObjects->size(), 0);
 	EXPECT_EQ(env.cpuFighters->size(), 0);
 	EXPECT_EQ(env.computers->size(), 0);

@@ -30,16 +30,44 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Each file and folder below the working folder, with its size and its last
+// change.
+std::map<std::string, std::string> folderTree()
+{
+	namespace fs = std::filesystem;
+	std::map<std::string, std::string> tree;
+	for (const fs::directory_entry& entry : fs::recursive_directory_iterator(".")) {
+		struct stat st = {};
+		lstat(entry.path().c_str(), &st);
+		tree[entry.path().string()] = std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+			std::to_string(st.st_mtim.tv_nsec);
+	}
+	return tree;
+}
+
+// The tree without what lies in "profiles/".
+std::map<std::string, std::string> outsideProfiles(std::map<std::string, std::string> tree)
+{
+	for (auto it = tree.begin(); it != tree.end();)
+		it = it->first.rfind("./profiles/", 0) == 0 ? tree.erase(it) : std::next(it);
+	tree.erase("./profiles");
+	return tree;
+}
 
 // Writes the profile file of that name for a pilot with the name, credits
 // and a plain ship.
@@ -123,7 +151,9 @@ protected:
 				bindGameButtons();
 				if (prepare)
 					prepare();
+				treeBefore = folderTree();
 				chosen = chooseProfile();
+				treeAfter = folderTree();
 				keep(env.players[0]);
 				delete env.players[0];
 				env.players[0] = nullptr;
@@ -156,6 +186,9 @@ protected:
 	bool chosen = false;
 	std::unique_ptr<Chosen> player;
 	std::map<std::string, std::string> files;
+	// Every file and folder of the game copy, with its size and change time,
+	// when the chooser opened and when it ended.
+	std::map<std::string, std::string> treeBefore, treeAfter;
 	std::string printed;
 };
 
@@ -474,3 +507,141 @@ TEST(ShipSetup, FillsEverySlotFromTierZeroAndKeepsTheShip)
 	ComponentFactory::weaponMaker = maker;
 	env.shipFactory = saved;
 }
+
+namespace {
+
+// A name that must not name a file outside "profiles/" nor a hidden one:
+// what the name field holds after it is typed key by key (the field takes
+// no '/' and 15 characters at most), and the file name in "profiles/" that
+// can bear it (none for a path).
+struct HostileName {
+	const char* label;
+	std::string name;
+	std::string typed;
+	std::string file;
+};
+
+const std::vector<HostileName> hostileNames = {
+	{"Parent", "../x", "..x", ""},
+	{"Slash", "a/b", "ab", ""},
+	{"Hidden", ".hidden", ".hidden", ".hidden"},
+	// A file name holds 255 bytes at most, the extension included.
+	{"Long", std::string(300, 'n'), std::string(15, 'n'), std::string(251, 'n')},
+	{"Newline", "a\nb", "a\nb", "a\nb"},
+};
+
+// Shown in the test's listing instead of the bytes of the record.
+void PrintTo(const HostileName& row, std::ostream* out)
+{
+	*out << row.label;
+}
+
+std::string rowName(const testing::TestParamInfo<HostileName>& info)
+{
+	return info.param.label;
+}
+
+class ChooserNames : public Chooser, public testing::WithParamInterface<HostileName> {
+protected:
+	// Each character as a key press carrying it, a few keys a frame so that
+	// SDL's event queue holds them.
+	void typeRaw(const std::string& text)
+	{
+		for (size_t i = 0; i < text.size(); ++i) {
+			if (i % 20 == 0)
+				script.after(1);
+			const unsigned char c = static_cast<unsigned char>(text[i]);
+			script.press(SDLKey(c == '\n' ? SDLK_j : std::tolower(c)), Uint16(c));
+		}
+	}
+};
+
+} // namespace
+
+TEST_P(ChooserNames, ANewProfileOfTheNameIsRefusedOrMadeUnderThePlainNameTyped)
+{
+	const HostileName& row = GetParam();
+	const bool refused = !isUsableProfileName(row.typed);
+	clearName();
+	typeRaw(row.name);
+	script.after(1).click(acceptX, acceptY);
+	if (refused) {
+		clickPopup(script, unusableNameMessage, {"OK"}, 0);
+		quitAtTheEnd();
+	}
+	run();
+	EXPECT_EQ(outsideProfiles(treeAfter), outsideProfiles(treeBefore));
+	if (refused) {
+		EXPECT_FALSE(chosen);
+		EXPECT_EQ(treeAfter, treeBefore);
+		EXPECT_TRUE(files.empty());
+	} else {
+		ASSERT_TRUE(player);
+		EXPECT_EQ(player->name, row.typed);
+		EXPECT_EQ(files.size(), 1u);
+		EXPECT_EQ(files.count(row.typed + ".brt"), 1u);
+	}
+}
+
+TEST_P(ChooserNames, APilotOfTheNameGetsNoCardAndIsNeverSaved)
+{
+	const HostileName& name = GetParam();
+	script.on("chooser", 1).call([&] {
+		// Only the new card.
+		EXPECT_EQ(pixel(132, 50), darkRed);
+		HumanPlayer pilot(name.name, 0);
+		pilot.object = new Ship(100, &pilot, name.name);
+		EXPECT_FALSE(saveProfile(&pilot));
+	});
+	quitAtTheEnd();
+	run([&] {
+		writeProfile("Plain", "Plain", 5);
+		// The pilot inside takes the name.
+		TiXmlDocument doc(profilePath("Plain").c_str());
+		ASSERT_TRUE(doc.LoadFile());
+		doc.RootElement()->FirstChildElement("Player")->SetAttribute("name", name.name.c_str());
+		ASSERT_TRUE(doc.SaveFile());
+	});
+	EXPECT_FALSE(chosen);
+	EXPECT_EQ(treeAfter, treeBefore);
+	const std::string refusal = "the pilot's name \"" + name.name + "\" cannot name a profile file.\n";
+	EXPECT_NE(printed.find("Error loading profile from 'Plain.brt': " + refusal), std::string::npos) << printed;
+	EXPECT_NE(printed.find("Not saving the profile: " + refusal), std::string::npos) << printed;
+}
+
+namespace {
+
+// The names that a file in "profiles/" can bear.
+std::vector<HostileName> fileNames()
+{
+	std::vector<HostileName> rows;
+	for (const HostileName& row : hostileNames)
+		if (!row.file.empty())
+			rows.push_back(row);
+	return rows;
+}
+
+class ChooserFileNames : public ChooserNames {};
+
+} // namespace
+
+TEST_P(ChooserFileNames, TheCardOfAFileSoNamedIsNotDeleted)
+{
+	const HostileName& row = GetParam();
+	script.on("chooser", 1).call([] { EXPECT_NE(pixel(132, 50), darkRed) << "the file's card comes first"; });
+	script.on("chooser").click(deleteX, deleteY);
+	clickPopup(script, "Really delete profile?", deleteCancel, 0);
+	clickPopup(script, "This profile's name cannot be deleted.", {"OK"}, 0);
+	quitAtTheEnd();
+	run([&] {
+		writeProfile("Bob", "Bob", 5);
+		ASSERT_EQ(std::rename("profiles/Bob.brt", profilePath(row.file).c_str()), 0);
+	});
+	EXPECT_FALSE(chosen);
+	EXPECT_EQ(treeAfter, treeBefore);
+	EXPECT_EQ(files.count(row.file + ".brt"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, ChooserFileNames, testing::ValuesIn(fileNames()), rowName);
+
+INSTANTIATE_TEST_SUITE_P(Hostile, ChooserNames, testing::ValuesIn(hostileNames), rowName);

@@ -11,10 +11,10 @@
 #include "media/core/Video.h"
 #include "media/input/GameButtons.h"
 #include "media/text/Fonts.h"
-#include "support/BattleStateFixture.h"
 #include "support/DummyScreen.h"
 #include "support/InputEvents.h"
 #include "support/MenuScript.h"
+#include "support/MenuTextFixture.h"
 #include "support/TempDir.h"
 #include "support/TestFont.h"
 #include "support/TestParts.h"
@@ -65,23 +65,12 @@ std::string format(const char* fmt, ...)
 // Human players with ships of a 200-point hull, computer ships to settle,
 // the test glyph sheet as the menu font and no results picture in the
 // working folder, so the columns are drawn on black.
-class ResultsScreen : public BattleStateTest {
+class ResultsScreen : public MenuTextTest {
 protected:
-	void SetUp() override
-	{
-		ASSERT_TRUE(display.ok()) << SDL_GetError();
-		BattleStateTest::SetUp();
-		sheet = makeTestSheet();
-		ASSERT_TRUE(RS20Font.load(screen, sheet));
-		bindGameButtons();
-	}
 	void TearDown() override
 	{
 		env.objectives->free();
-		env.allFighters->clear();
-		RS20Font = Typerra();
-		SDL_FreeSurface(sheet);
-		BattleStateTest::TearDown();
+		MenuTextTest::TearDown();
 	}
 
 	// A player whose ship carries the credits it was given, with its
@@ -167,9 +156,6 @@ protected:
 			<< wrong << " pixels differ, the first at (" << firstX << ", " << firstY << ")";
 	}
 
-	DummyScreen display;
-	TempDir dir{true};
-	SDL_Surface* sheet = nullptr;
 	std::vector<std::unique_ptr<HumanPlayer>> humans;
 	std::vector<HumanPlayer*> slots;
 	std::vector<std::unique_ptr<Ship>> others;

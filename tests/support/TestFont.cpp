@@ -27,6 +27,32 @@ void setTestPixel(SDL_Surface* s, int x, int y, Uint32 value)
 	static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = value;
 }
 
+std::string testTextAt(SDL_Surface* s, int x, int y, int glyphWidth, int bangWidth)
+{
+	std::string text;
+	// A run of one glyph's colour holds as many glyphs as fill it: glyphs
+	// drawn without spacing touch.
+	int glyph = -1, run = 0;
+	auto flush = [&] {
+		const int w = glyph == 0 ? bangWidth : glyphWidth;
+		for (int n = 0; glyph >= 0 && n < (run + w - 1) / w; ++n)
+			text += char(glyph + 33);
+	};
+	for (; x < s->w; ++x) {
+		const Uint32 p = testPixel(s, x, y) & 0xffffff;
+		const int g = (p & 0xfff00f) == 0x400000 ? int((p >> 4) & 0xff) - 1 : -1;
+		if (g == glyph && g >= 0) {
+			++run;
+			continue;
+		}
+		flush();
+		glyph = g < Glyphs ? g : -1;
+		run = 1;
+	}
+	flush();
+	return text;
+}
+
 SDL_Surface* makeTestSheet(int glyphWidth, int bangWidth)
 {
 	const int width = 1 + bangWidth + 1 + (Glyphs - 1) * (glyphWidth + 1);

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 // A small synthetic glyph sheet for tests of anything that draws text: all
 // 189 glyphs, each as wide as glyphWidth except '!' (which is also the width
 // of a space), 16 rows high. Every glyph fills its columns with its own
@@ -22,5 +24,11 @@ SDL_Surface* makeTestSurface(int w, int h);
 // The pixel at (x, y) of a 32-bit surface.
 Uint32 testPixel(SDL_Surface* s, int x, int y);
 void setTestPixel(SDL_Surface* s, int x, int y, Uint32 value);
+
+// The text that the test sheet's glyphs (of the widths the sheet was made
+// with) spell along row y of a 32-bit surface, from x to its right edge:
+// glyph g reads as character g + 33; a space, and any character without a
+// glyph, leaves nothing.
+std::string testTextAt(SDL_Surface* s, int x, int y, int glyphWidth = 5, int bangWidth = 3);
 
 #endif

@@ -322,6 +322,13 @@ public:
 		for (Recent& r : recent)
 			r.runs = nullptr;
 	}
+	size_t bytes() const
+	{
+		size_t total = 0;
+		for (const auto& shape : shapes)
+			total += sizeof shape + shape.second.capacity() * sizeof(Run);
+		return total;
+	}
 
 private:
 	struct Recent {
@@ -344,6 +351,15 @@ TracedShapes& tracedShapes()
 	static TracedShapes shapes;
 	return shapes;
 }
+
+} // namespace
+
+size_t QLO_TracedShapeBytes()
+{
+	return tracedShapes().bytes();
+}
+
+namespace {
 
 const int largestTrace = 512;
 

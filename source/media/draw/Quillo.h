@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 // Quillo: the game's drawing primitives on SDL surfaces.
 //
 // Coordinates are pixels of the target surface, a colour is a pixel value in
@@ -89,5 +91,9 @@ SDL_Surface* QLO_Transform(SDL_Surface* s, Uint32 background, float angle, float
 // otherwise srcRect's corner is the source position of targetRect's corner.
 SDL_Surface* QLO_ReplaceColor(
 	SDL_Surface* source, const SDL_Rect* srcRect, SDL_Surface* target, const SDL_Rect* targetRect, Uint32 colour);
+
+// The bytes that the shapes traced for replay (circles, discs, triangles by
+// size) take now; at most 4096 shapes are kept.
+size_t QLO_TracedShapeBytes();
 
 #endif

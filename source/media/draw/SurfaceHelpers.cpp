@@ -54,6 +54,11 @@ SDL_Surface* copySurface(SDL_Surface* s)
 	return s ? SDL_ConvertSurface(s, s->format, s->flags) : nullptr;
 }
 
+size_t surfaceBytes(const SDL_Surface* s)
+{
+	return s ? size_t(s->pitch) * size_t(s->h) + sizeof(SDL_Surface) + sizeof(SDL_PixelFormat) : 0;
+}
+
 SDL_Surface* displayFormat(SDL_Surface* s)
 {
 	return QLO_DisplayFormat(s);

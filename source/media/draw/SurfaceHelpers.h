@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 // Surface chores of the game: tinting, copying and converting pictures, the
 // screen's clip rectangle around each view, and an alpha-compositing blit.
 
@@ -15,6 +17,8 @@ extern SDL_Rect temprect;
 void migrateColor(SDL_Surface* s, Uint32 colour, float weight, bool rgb, bool alpha);
 // A new copy of s in its own format and with its flags.
 SDL_Surface* copySurface(SDL_Surface* s);
+// The bytes a surface takes: its pixel rows and its own records; 0 for NULL.
+size_t surfaceBytes(const SDL_Surface* s);
 // Display-format copies of s, without / with per-pixel alpha; s is freed in
 // every case (the result is NULL when the conversion failed).
 SDL_Surface* displayFormat(SDL_Surface* s);

@@ -6,6 +6,7 @@
 
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/Quillo.h"
+#include "media/draw/SurfaceHelpers.h"
 
 namespace {
 
@@ -20,11 +21,6 @@ std::set<TurnedPictures*>& allTables()
 {
 	static std::set<TurnedPictures*> tables;
 	return tables;
-}
-
-size_t surfaceBytes(const SDL_Surface* s)
-{
-	return s ? size_t(s->pitch) * size_t(s->h) : 0;
 }
 
 } // namespace
