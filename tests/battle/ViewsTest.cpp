@@ -166,9 +166,11 @@ TEST_F(Views, DetailZeroDrawsEveryParticleAsAPlus)
 	env.detail = 0;
 	addPixy(env.pixies, 100, 50, 0, 0, 0xFFFFFF, -1, true);
 	addPixy(env.pixies, 2999, 50, 0, 0, 0x00FF00, -1, true);
+	// Each particle's colour is jittered from the one asked for.
+	const Uint32 white = (*env.pixies)[0]->color;
 	drawBGWallsJunkPlanets(nullptr, 1, env.camX, env.camY, env.views, env.playerShips);
 	for (auto [x, y] : {std::pair{100, 50}, {99, 50}, {101, 50}, {100, 49}, {100, 51}})
-		EXPECT_EQ(at(x, y), 0xFFFFFFu);
+		EXPECT_EQ(at(x, y), white);
 	EXPECT_EQ(at(101, 51), 0u);
 	EXPECT_EQ(at(102, 50), 0u);
 	EXPECT_EQ(at(0, 50), 0u) << "the world's far edge is not in this view";
