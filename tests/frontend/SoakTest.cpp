@@ -154,8 +154,9 @@ TEST_F(Soak, FiftyBattlesLeftFromThePausePopupLeaveTheHeapAsItWas)
 		clickPopup(script, "Paused", {"Resume", "Mute", "Quit"}, 2);
 		script.on("results").press(SDLK_RETURN);
 	}
-	// The heap after each battle, and the part of it that holds the ship
-	// pictures turned by heading.
+	// The heap after each battle, and the part of it that the bounded
+	// drawing caches hold (ship pictures turned by heading, turned arrows,
+	// traced shapes).
 	std::vector<size_t> heap, turned;
 	int won = 0;
 	const auto start = std::chrono::steady_clock::now();
@@ -168,7 +169,7 @@ TEST_F(Soak, FiftyBattlesLeftFromThePausePopupLeaveTheHeapAsItWas)
 			env.pixies->free();
 			env.effects->free();
 			heap.push_back(heapInUse());
-			turned.push_back(TurnedPictures::totalBytes());
+			turned.push_back(TurnedPictures::totalBytes() + hudArrowBytes() + QLO_TracedShapeBytes());
 		}
 	});
 	const std::string printed = testing::internal::GetCapturedStdout();
@@ -180,11 +181,11 @@ TEST_F(Soak, FiftyBattlesLeftFromThePausePopupLeaveTheHeapAsItWas)
 	// The first battles fill the allocator's free lists and the buffers that
 	// last the whole run. The pilot's ship keeps its pictures turned by
 	// heading from battle to battle; they fill up to one per 2-degree step as
-	// its headings come, and are counted apart. Anything else a battle left
+	// its headings come, and are counted apart with the other drawing caches. Anything else a battle left
 	// behind would grow the rest by a share per battle.
 	const double fifth = double(heap[4]) - double(turned[4]);
 	const double last = double(heap.back()) - double(turned.back());
-	std::printf("heap after battle 5: %zu bytes (%zu of turned pictures), after battle 50: %zu bytes (%zu); "
+	std::printf("heap after battle 5: %zu bytes (%zu in drawing caches), after battle 50: %zu bytes (%zu); "
 				"the rest %+.3f %%; %d battles in %.1f s\n",
 		heap[4], turned[4], heap.back(), turned.back(), (last - fifth) / fifth * 100, battles, took);
 	EXPECT_LE(std::abs(last - fifth), fifth / 100);
