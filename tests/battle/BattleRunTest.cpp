@@ -12,6 +12,7 @@
 
 #include "support/BattleHarness.h"
 #include "support/GameCopy.h"
+#include "support/StartedGame.h"
 #include "support/MenuScript.h"
 
 #include <SDL_mixer.h>
@@ -29,23 +30,8 @@
 namespace {
 
 // Whole battles in a copy of the game folder with the game started.
-class BattleRun : public ::testing::Test {
+class BattleRun : public StartedGame {
 protected:
-	void SetUp() override
-	{
-		copy = std::make_unique<GameCopy>();
-		ASSERT_TRUE(copy->ok());
-		ASSERT_TRUE(BattleHarness::startGame());
-		// Every frame's wait is slept whole on the fake clocks.
-		timer.granularity = 1;
-	}
-	void TearDown() override
-	{
-		setFrameHook(nullptr);
-		BattleHarness::stopGame();
-		copy.reset();
-	}
-
 	// One human ship and the given computer drones, nothing else.
 	static WorldRecipe duel(int drones)
 	{
@@ -81,8 +67,6 @@ protected:
 		})) << script.failure();
 		return result;
 	}
-
-	std::unique_ptr<GameCopy> copy;
 };
 
 // Reported to the test at every frame hook.

@@ -27,6 +27,7 @@
 #include "media/text/Fonts.h"
 #include "support/BattleHarness.h"
 #include "support/GameCopy.h"
+#include "support/StartedGame.h"
 #include "support/MenuScript.h"
 #include "support/ShipFixture.h"
 #include "support/TestFont.h"
@@ -444,14 +445,13 @@ namespace {
 
 // Whole battles through the battle loop in a copy of the game folder with
 // the game started, on the menu script's fake clock.
-class WholeBattle : public ::testing::Test {
+class WholeBattle : public StartedGame {
 protected:
 	void SetUp() override
 	{
-		copy = std::make_unique<GameCopy>();
-		ASSERT_TRUE(copy->ok());
-		ASSERT_TRUE(BattleHarness::startGame());
-		timer.granularity = 1;
+		StartedGame::SetUp();
+		if (HasFatalFailure())
+			return;
 		// Shutdown deletes the player.
 		HumanPlayer* player = new HumanPlayer("Pilot", 0);
 		Ship* ship = new Ship(100, player, "Pilot");
@@ -461,11 +461,6 @@ protected:
 		env.numPlayers = 1;
 		env.gameMode = 2;
 		env.mission.file = "maps/setup_test.brm";
-	}
-	void TearDown() override
-	{
-		BattleHarness::stopGame();
-		copy.reset();
 	}
 	// A map where the player's team 1 meets the given computer ships.
 	void writeMap(const std::string& enemies)
@@ -488,8 +483,6 @@ protected:
 		EXPECT_TRUE(script.run([&] { won = startGame(env.players, 1, 0); })) << script.failure();
 		return won;
 	}
-
-	std::unique_ptr<GameCopy> copy;
 };
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "media/draw/TurnedPictures.h"
 #include "support/BattleHarness.h"
 #include "support/GameCopy.h"
+#include "support/StartedGame.h"
 #include "support/MenuScript.h"
 #include "support/PopupClicks.h"
 #include "weapons/Projectile.h"
@@ -58,25 +59,15 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 // The game started in a copy of its folder, with one pilot whose ship has
 // random entry-level parts (as a new profile gets them) and takes no damage,
 // so that no battle is decided before the pilot leaves it.
-class Soak : public ::testing::Test {
+class Soak : public StartedGame {
 protected:
 	void SetUp() override
 	{
 #if defined(__SANITIZE_ADDRESS__)
 		GTEST_SKIP() << "the soak measures the heap, which the sanitizer's quarantine hides";
 #endif
-		copy = std::make_unique<GameCopy>();
-		ASSERT_TRUE(copy->ok());
-		ASSERT_TRUE(BattleHarness::startGame());
-		started = true;
-		timer.granularity = 1;
+		StartedGame::SetUp();
 		std::srand(36);
-	}
-	void TearDown() override
-	{
-		if (started)
-			BattleHarness::stopGame();
-		copy.reset();
 	}
 
 	// The largest map with one objective in place of its own, which its
@@ -96,9 +87,6 @@ protected:
 		std::ofstream(path) << level;
 		return path;
 	}
-
-	std::unique_ptr<GameCopy> copy;
-	bool started = false;
 };
 
 // The largest of the battle's lists seen so far, sampled once a second.
