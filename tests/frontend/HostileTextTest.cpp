@@ -21,6 +21,7 @@
 #include "support/MenuTextFixture.h"
 #include "support/TempDir.h"
 #include "support/TestFont.h"
+#include "support/TextScreenTest.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -48,18 +49,7 @@ const std::vector<std::string> printable = {"%n%s%x%%", "%999999d%p%c", longForm
 const std::vector<std::string> controls = {
 	std::string("\x01\x07\x1b[2J%n"), "tab\there\rback\b%s", "high \x80\xff\xfe bytes %s"};
 
-class HostileText : public DummyScreenTest {
-protected:
-	SDL_Surface* sheet = makeTestSheet(5, 3);
-	Typerra font{sheet};
-
-	void SetUp() override
-	{
-		DummyScreenTest::SetUp();
-		font.setDest(screen);
-	}
-	~HostileText() override { SDL_FreeSurface(sheet); }
-};
+class HostileText : public TextScreenTest {};
 
 } // namespace
 

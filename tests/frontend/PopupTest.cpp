@@ -12,6 +12,7 @@
 #include "support/InputEvents.h"
 #include "support/MenuScript.h"
 #include "support/TestFont.h"
+#include "support/TextScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +27,13 @@ namespace {
 // 11 wide and 32 high.
 const int fh = 12;
 
-class Popup : public DummyScreenTest {
+class Popup : public TextScreenTest {
 protected:
-	SDL_Surface* sheet = makeTestSheet(5, 3);
-	Typerra font{sheet};
-
 	void SetUp() override
 	{
-		DummyScreenTest::SetUp();
-		font.setDest(screen);
+		TextScreenTest::SetUp();
 		bindGameButtons();
 	}
-	~Popup() override { SDL_FreeSurface(sheet); }
 
 	static Uint32 pixel(int x, int y) { return testPixel(screen, x, y); }
 	// A screen of many colours, so that anything left behind shows.

@@ -3,6 +3,7 @@
 #include "media/core/Video.h"
 #include "support/DummyScreen.h"
 #include "support/TestFont.h"
+#include "support/TextScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -101,16 +102,8 @@ TEST(TextInput, NumbersTakeDigitsOnly)
 
 namespace {
 
-class LineEditor : public DummyScreenTest {
+class LineEditor : public TextScreenTest {
 protected:
-	SDL_Surface* sheet = makeTestSheet(5, 3);
-	Typerra font{sheet};
-	void SetUp() override
-	{
-		DummyScreenTest::SetUp();
-		font.setDest(screen);
-	}
-	~LineEditor() override { SDL_FreeSurface(sheet); }
 	static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 0); }
 	static void type(const std::string& keys)
 	{
