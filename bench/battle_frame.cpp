@@ -1,36 +1,20 @@
-// The whole battle frame on one core: a seeded 3000 x 2000 stress world (4
-// human ships, 32 computer ships, 32 drones and 32 turrets with tier-1
-// parts and pilots, 300 shells in flight, 100 pieces of junk, 50 walls) and
-// the empty world of the four human ships alone, each drawn in 4 views and
-// in 1. The world is rebuilt from its seed every 250 frames, outside the
-// timing, so that its counts hold. Each run prints the ms per frame of the
-// simulation and of the drawing, the frame's share of its 20 ms period and
-// the ms of every simulation pass, which names the pass that overruns.
-#include "battle/BattleLoop.h"
-#include "battle/Environment.h"
+// The whole battle frame on one core, as the game plays it: the seeded
+// stress world (100 fighters with pilots, 300 projectiles kept in flight,
+// 100 pieces of junk, 50 walls on 3000 x 2000; the human ships flying and
+// firing) and the empty world of the four human ships alone, each drawn in
+// 4 views and in 1, against the floor of drawing a frame at all: one copy of
+// a full-screen picture onto the screen. Then the simulation alone at 100,
+// 1000 and 3000 bodies as densely packed as in the stress world. Each run
+// prints the ms per frame of every simulation and scene pass and the bodies
+// alive on average; the ratios and their goals follow the table.
+#include "media/core/Video.h"
 
-#include "support/BattleHarness.h"
+#include "MovingBattle.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <time.h>
-#include <unistd.h>
-#include <vector>
-
 namespace {
-
-const unsigned seed = 31;
-const int rebuildEvery = 250;
-const double periodMs = 20;
-
-WorldRecipe stressWorld()
-{
-	return WorldRecipe();
-}
 
 WorldRecipe emptyWorld()
 {
@@ -40,90 +24,55 @@ WorldRecipe emptyWorld()
 	return r;
 }
 
-void startOnce()
+void frames(benchmark::State& state, WorldRecipe recipe, int views)
 {
-	static const bool started = [] {
-		if (chdir(BRANTORA_GAME_DIR) != 0 || !BattleHarness::startGame()) {
-			std::fprintf(stderr, "no game to run in %s\n", BRANTORA_GAME_DIR);
-			std::abort();
-		}
-		return true;
-	}();
-	(void)started;
-}
-
-// This thread's CPU time in ms: on a shared machine the wall clock also
-// counts the time other programs take.
-double cpuMs()
-{
-	timespec t;
-	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-	return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-void frames(benchmark::State& state, WorldRecipe (*recipe)(), int views)
-{
-	startOnce();
-	std::unique_ptr<BattleHarness> battle;
-	auto rebuild = [&] {
-		battle.reset();
-		battle = std::make_unique<BattleHarness>(seed);
-		if (!battle->build(recipe()))
-			std::abort();
-		battle->showViews(views);
-		battle->loop();
-	};
-	rebuild();
-	std::vector<double> passMs(size_t(battlePassCount), 0.0);
-	double drawMs = 0;
-	int frame = 0;
-	for (auto _ : state) {
-		if (frame == rebuildEvery) {
-			state.PauseTiming();
-			rebuild();
-			frame = 0;
-			state.ResumeTiming();
-		}
-		battle->ticks.advance(BattleHarness::FrameMs);
-		envTimer();
-		for (int i = 0; i < battlePassCount; ++i) {
-			const double t0 = cpuMs();
-			battlePasses[i].run(env.players, env.numPlayers);
-			passMs[size_t(i)] += cpuMs() - t0;
-		}
-		const double t0 = cpuMs();
-		battle->loop().drawScene();
-		drawMs += cpuMs() - t0;
-		++frame;
-	}
-	double simMs = 0;
-	for (int i = 0; i < battlePassCount; ++i) {
-		simMs += passMs[size_t(i)];
-		state.counters[battlePasses[i].name] =
-			benchmark::Counter(passMs[size_t(i)], benchmark::Counter::kAvgIterations);
-	}
-	state.counters["sim_ms"] = benchmark::Counter(simMs, benchmark::Counter::kAvgIterations);
-	state.counters["draw_ms"] = benchmark::Counter(drawMs, benchmark::Counter::kAvgIterations);
-	state.counters["share_%"] =
-		benchmark::Counter((simMs + drawMs) * 100 / periodMs, benchmark::Counter::kAvgIterations);
-	battle.reset();
+	MovingBattle battle(recipe, views);
+	for (auto _ : state)
+		battle.frame(state, true);
+	battle.report(state, true);
 }
 
 void stress4Views(benchmark::State& state)
 {
-	frames(state, stressWorld, 4);
+	frames(state, stressWorld(), 4);
 }
 void stress1View(benchmark::State& state)
 {
-	frames(state, stressWorld, 1);
+	frames(state, stressWorld(), 1);
 }
 void empty4Views(benchmark::State& state)
 {
-	frames(state, emptyWorld, 4);
+	frames(state, emptyWorld(), 4);
 }
 void empty1View(benchmark::State& state)
 {
-	frames(state, emptyWorld, 1);
+	frames(state, emptyWorld(), 1);
+}
+
+// One SDL_BlitSurface of an 800 x 480 picture in the screen's format onto
+// the whole screen.
+void fullScreenCopy(benchmark::State& state)
+{
+	MovingBattle battle(emptyWorld(), 1);
+	SDL_Surface* drawn = SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+	SDL_Surface* picture = SDL_DisplayFormat(drawn);
+	SDL_FreeSurface(drawn);
+	SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 20, 30, 60));
+	SDL_SetClipRect(screen, nullptr);
+	for (auto _ : state)
+		SDL_BlitSurface(picture, nullptr, screen, nullptr);
+	SDL_FreeSurface(picture);
+}
+
+// The simulation passes alone, no drawing, at about `objects` bodies.
+void denseSimulation(benchmark::State& state)
+{
+	MovingBattle battle(denseWorld(int(state.range(0))), 1);
+	for (auto _ : state)
+		battle.frame(state, false);
+	battle.report(state, false);
+	state.counters["sim_us_per_object"] =
+		1000 * battle.simulation(int(state.iterations())) / battle.objects(int(state.iterations()));
 }
 
 } // namespace
@@ -132,5 +81,19 @@ BENCHMARK(stress4Views)->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(stress1View)->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(empty4Views)->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(empty1View)->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(fullScreenCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(denseSimulation)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(500);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+	return runWithRatios(argc, argv,
+		{{"4-view stress frame / full-screen copy", "stress4Views/iterations:1000", "fullScreenCopy", 4},
+			{"4-view stress frame / 1-view stress frame", "stress4Views/iterations:1000", "stress1View/iterations:1000",
+				1.3},
+			{"simulation per body at 3000 / at 100 bodies, as dense",
+				"denseSimulation/3000/iterations:500:sim_us_per_object",
+				"denseSimulation/100/iterations:500:sim_us_per_object", 1.3},
+			{"4-view stress frame / 4-view empty frame", "stress4Views/iterations:1000", "empty4Views/iterations:1000"},
+			{"4-view stress frame, this machine (the aim: 1.5 on an idle core)", "stress4Views/iterations:1000", "",
+				1.5}});
+}

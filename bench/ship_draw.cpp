@@ -1,8 +1,10 @@
 // Drawing fighters, per frame: 100 active ships with bars and names, ten
 // inside each of four 400 x 240 views of a 3000 x 2000 world, every one
-// drawn into every view as the scene drawing does (the clip keeps out what
-// lies outside). Turning the picture afresh at every draw is measured
-// against the table of turned pictures, for the whole draw and for the
+// drawn into every view as the scene drawing does; both ways leave out what
+// misses the view by the same test. Turning the picture afresh at every draw
+// is measured against the table of turned pictures, warm (every turn made
+// before the clock runs) and cold (the ships and their table made afresh
+// before every frame, outside the timing), for the whole draw and for the
 // pictures alone (the view's own fighter shows no bars or name). The ratios
 // and the memory of the tables are printed after the table.
 #include "battle/Environment.h"
@@ -33,24 +35,14 @@ namespace {
 const int worldW = 3000, worldH = 2000, shipId = 100;
 const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// The cameras of the four views.
+const int cams[4][2] = {{0, 0}, {1000, 0}, {0, 1000}, {1000, 1000}};
+
 std::vector<Ship*> ships;
 
-// The battle and its ships, made by the first benchmark that runs.
-void makeBattle()
+// The 100 ships, the same every time.
+void makeShips()
 {
-	startFourViewBattle(worldW, worldH);
-	// In the screen's layout with alpha, as the game loads its ship pictures.
-	SDL_Surface* drawn = shipPicture();
-	objectImages[shipId] = ImageBlock(shipId, SDL_DisplayFormatAlpha(drawn));
-	SDL_FreeSurface(drawn);
-	if (TTF_Init() != 0 || !RS20Font.load(fontFile, 16, SDL_Color{255, 80, 80, 0}, TTF_STYLE_NORMAL))
-		std::abort();
-	RS20Font.setDest(screen);
-	const int cams[4][2] = {{0, 0}, {1000, 0}, {0, 1000}, {1000, 1000}};
-	for (int i = 0; i < 4; ++i) {
-		env.camX[i] = cams[i][0];
-		env.camY[i] = cams[i][1];
-	}
 	std::srand(17);
 	for (int i = 0; i < 100; ++i) {
 		Ship* ship = new Ship(shipId, nullptr, "Pilot " + std::to_string(i));
@@ -75,6 +67,31 @@ void makeBattle()
 		ship->direction = float(std::rand() % 360);
 		ships.push_back(ship);
 	}
+}
+
+void freeShips()
+{
+	for (Ship* ship : ships)
+		delete ship;
+	ships.clear();
+}
+
+// The battle and its ships, made by the first benchmark that runs.
+void makeBattle()
+{
+	startFourViewBattle(worldW, worldH);
+	// In the screen's layout with alpha, as the game loads its ship pictures.
+	SDL_Surface* drawn = shipPicture();
+	objectImages[shipId] = ImageBlock(shipId, SDL_DisplayFormatAlpha(drawn));
+	SDL_FreeSurface(drawn);
+	if (TTF_Init() != 0 || !RS20Font.load(fontFile, 16, SDL_Color{255, 80, 80, 0}, TTF_STYLE_NORMAL))
+		std::abort();
+	RS20Font.setDest(screen);
+	for (int i = 0; i < 4; ++i) {
+		env.camX[i] = cams[i][0];
+		env.camY[i] = cams[i][1];
+	}
+	makeShips();
 }
 
 void prepare()
@@ -112,6 +129,19 @@ void frames(benchmark::State& state, bool literal, bool ownShips)
 	ArmedFighter::turnEveryDraw = false;
 }
 
+// Every frame on ships and a table made afresh.
+void coldFrames(benchmark::State& state, bool ownShips)
+{
+	prepare();
+	for (auto _ : state) {
+		state.PauseTiming();
+		freeShips();
+		makeShips();
+		state.ResumeTiming();
+		drawFrame(ownShips);
+	}
+}
+
 void turnedEveryDraw(benchmark::State& state)
 {
 	frames(state, true, false);
@@ -119,6 +149,10 @@ void turnedEveryDraw(benchmark::State& state)
 void fromTheTable(benchmark::State& state)
 {
 	frames(state, false, false);
+}
+void fromAColdTable(benchmark::State& state)
+{
+	coldFrames(state, false);
 }
 void picturesTurnedEveryDraw(benchmark::State& state)
 {
@@ -129,10 +163,17 @@ void picturesFromTheTable(benchmark::State& state)
 	frames(state, false, true);
 }
 
+void picturesFromAColdTable(benchmark::State& state)
+{
+	coldFrames(state, true);
+}
+
 BENCHMARK(turnedEveryDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fromTheTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fromAColdTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(picturesTurnedEveryDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(picturesFromTheTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(picturesFromAColdTable)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -140,8 +181,11 @@ int main(int argc, char** argv)
 {
 	int result = runWithRatios(argc, argv,
 		{{"whole draw: turned at every draw / from the table", "turnedEveryDraw", "fromTheTable"},
+			{"whole draw: from a cold table / turned at every draw", "fromAColdTable", "turnedEveryDraw"},
 			{"pictures alone: turned at every draw / from the table", "picturesTurnedEveryDraw",
-				"picturesFromTheTable"}});
+				"picturesFromTheTable"},
+			{"pictures alone: from a cold table / turned at every draw", "picturesFromAColdTable",
+				"picturesTurnedEveryDraw"}});
 	std::printf("table memory: %zu bytes in %d table(s) of a 40 x 40 picture\n", TurnedPictures::totalBytes(),
 		TurnedPictures::tableCount());
 	return result;

@@ -461,7 +461,7 @@ void ArmedFighter::draw(int sx, int sy, SDL_Rect view, bool isFocus)
 	bool darken = active && darkensWhenHidden() && isFocus && isStealthyToSight();
 	SDL_Surface* pic = pictureToDraw(flash, darken);
 	bool bars = showsBars(isFocus);
-	bool seen = turnEveryDraw || meetsView(sx, sy, pic, view, bars);
+	bool seen = meetsView(sx, sy, pic, view, bars);
 	if (seen && pic)
 		QLO_Draw(pic, screen, Sint16(sx - pic->w / 2), Sint16(sy - pic->h / 2));
 	if (seen && showsShield() && shieldImage.base)

@@ -118,8 +118,7 @@ public:
 	SDL_Surface* getImage() override;
 
 	// Draws by turning the picture afresh at every call instead of taking it
-	// from the table of turned pictures, and never leaves anything out; for
-	// comparisons only.
+	// from the table of turned pictures; for comparisons only.
 	static bool turnEveryDraw;
 
 protected:

@@ -288,6 +288,11 @@ void BattleLoop::drawScene()
 	::drawScene(background, logo);
 }
 
+void BattleLoop::drawScenePass(int i)
+{
+	scenePasses[i].draw(background, logo);
+}
+
 int game(SDL_Surface* background, HumanPlayer** players, int numPlayers)
 {
 	BattleLoop battle(background, players, numPlayers);

@@ -39,6 +39,8 @@ public:
 	void simulate();
 	// The scene of every view, without the end check or the flip.
 	void drawScene();
+	// Pass i of the scene (scenePasses) alone.
+	void drawScenePass(int i);
 
 	// Set when the battle is over: its closing banner has run, or the player
 	// quit from the pause popup.

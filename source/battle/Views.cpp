@@ -274,21 +274,84 @@ void drawSplitScreen(int numViews, SDL_Surface* logo)
 	}
 }
 
+namespace {
+
+// The scene passes with the battle state's views and cameras.
+void backgroundPass(SDL_Surface* background, SDL_Surface*)
+{
+	drawBGWallsJunkPlanets(background, env.numPlayers, env.camX, env.camY, env.views, env.playerShips);
+}
+void indicatorsPass(SDL_Surface*, SDL_Surface*)
+{
+	drawIndicators(env.numPlayers, env.playerShips, env.views);
+}
+void particlesPass(SDL_Surface*, SDL_Surface*)
+{
+	if (env.detail > 0)
+		drawPixys(env.numPlayers, env.pixies, env.camX, env.camY, env.views);
+}
+void specialsPass(SDL_Surface*, SDL_Surface*)
+{
+	drawSpecials(env.numPlayers, env.views);
+}
+void shipsPass(SDL_Surface*, SDL_Surface*)
+{
+	drawShips(env.numPlayers, env.camX, env.camY, env.views);
+}
+void powerupsPass(SDL_Surface*, SDL_Surface*)
+{
+	drawPowerups(env.numPlayers);
+}
+void animationsPass(SDL_Surface*, SDL_Surface*)
+{
+	drawAnimations(env.numPlayers, env.views);
+}
+void projectilesPass(SDL_Surface*, SDL_Surface*)
+{
+	drawProjectiles(env.numPlayers, env.camX, env.camY, env.views);
+}
+void targetInfoPass(SDL_Surface*, SDL_Surface*)
+{
+	drawTargetInfo(env.numPlayers, env.views);
+}
+void radarTargetsPass(SDL_Surface*, SDL_Surface*)
+{
+	drawRadarTargets(env.numPlayers, env.views);
+}
+void splitScreenPass(SDL_Surface*, SDL_Surface* logo)
+{
+	drawSplitScreen(env.numPlayers, logo);
+}
+void playerMessagesPass(SDL_Surface*, SDL_Surface*)
+{
+	drawPlayerMessages();
+}
+void globalMessagesPass(SDL_Surface*, SDL_Surface*)
+{
+	drawGlobalMessages();
+}
+
+} // namespace
+
+const ScenePass scenePasses[] = {
+	{"drawBGWallsJunkPlanets", false, backgroundPass},
+	{"drawIndicators", true, indicatorsPass},
+	{"drawPixys", false, particlesPass},
+	{"drawSpecials", false, specialsPass},
+	{"drawShips", false, shipsPass},
+	{"drawPowerups", false, powerupsPass},
+	{"drawAnimations", false, animationsPass},
+	{"drawProjectiles", false, projectilesPass},
+	{"drawTargetInfo", true, targetInfoPass},
+	{"drawRadarTargets", true, radarTargetsPass},
+	{"drawSplitScreen", false, splitScreenPass},
+	{"drawPlayerMessages", true, playerMessagesPass},
+	{"drawGlobalMessages", true, globalMessagesPass},
+};
+const int scenePassCount = int(sizeof scenePasses / sizeof scenePasses[0]);
+
 void drawScene(SDL_Surface* background, SDL_Surface* logo)
 {
-	const int n = env.numPlayers;
-	drawBGWallsJunkPlanets(background, n, env.camX, env.camY, env.views, env.playerShips);
-	drawIndicators(n, env.playerShips, env.views);
-	if (env.detail > 0)
-		drawPixys(n, env.pixies, env.camX, env.camY, env.views);
-	drawSpecials(n, env.views);
-	drawShips(n, env.camX, env.camY, env.views);
-	drawPowerups(n);
-	drawAnimations(n, env.views);
-	drawProjectiles(n, env.camX, env.camY, env.views);
-	drawTargetInfo(n, env.views);
-	drawRadarTargets(n, env.views);
-	drawSplitScreen(n, logo);
-	drawPlayerMessages();
-	drawGlobalMessages();
+	for (const ScenePass& pass : scenePasses)
+		pass.draw(background, logo);
 }

@@ -34,6 +34,18 @@ void drawProjectiles(int numViews, int* camX, int* camY, SDL_Rect* views);
 // filled dark blue with the logo in its middle (no logo for NULL).
 void drawSplitScreen(int numViews, SDL_Surface* logo);
 
+// One pass of the scene drawing over env's players' views, by name (for the
+// benchmarks), and whether it draws part of the HUD (the indicators, target
+// boxes, radar marks and messages).
+struct ScenePass {
+	const char* name;
+	bool hud;
+	void (*draw)(SDL_Surface* background, SDL_Surface* logo);
+};
+// The passes of drawScene in their drawing order.
+extern const ScenePass scenePasses[];
+extern const int scenePassCount;
+
 // The whole battle scene of env's players: the passes above with the HUD,
 // the radar marks and target boxes and the messages, in drawing order.
 void drawScene(SDL_Surface* background, SDL_Surface* logo);

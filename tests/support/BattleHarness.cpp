@@ -33,6 +33,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -451,6 +452,18 @@ void BattleHarness::press(int frame, SDLKey key)
 	presses.insert({frame, key});
 }
 
+void BattleHarness::flyAndFire(int frames)
+{
+	for (SDLKey key : {SDLK_w, SDLK_h, SDLK_g})
+		hold(0, frames, key);
+	for (int t = 0; t < frames; t += 100) {
+		hold(t, std::min(t + 30, frames), SDLK_a);
+		hold(t + 50, std::min(t + 80, frames), SDLK_d);
+	}
+	for (int t = 20; t < frames; t += 50)
+		hold(t, std::min(t + 4, frames), SDLK_j);
+}
+
 void BattleHarness::applyScript()
 {
 	std::memset(keys, 0, sizeof keys);
@@ -477,14 +490,26 @@ void BattleHarness::countdown()
 	loop().begin();
 }
 
-void BattleHarness::frame(bool draw)
+void BattleHarness::startFrame()
 {
-	BattleLoop& b = loop();
+	loop();
 	ticks.advance(FrameMs);
 	envTimer();
 	applyScript();
-	b.battleFrame(draw && b.redrawDue());
 	++frameCount;
+}
+
+void BattleHarness::frame(bool draw)
+{
+	startFrame();
+	BattleLoop& b = loop();
+	b.battleFrame(draw && b.redrawDue());
+}
+
+void BattleHarness::keepProjectiles(int count)
+{
+	if (env.projectiles && env.fighters)
+		scatterProjectiles(count - env.projectiles->size());
 }
 
 int BattleHarness::run(int count, bool draw)

@@ -70,6 +70,10 @@ public:
 	void hold(int from, int to, SDLKey key);
 	// The key is pressed and released at the start of the frame.
 	void press(int frame, SDLKey key);
+	// The human ships' keys of frames [0, frames): thrust and both weapons
+	// held all the time, a turn one way and then the other every 100
+	// frames, a boost of 4 frames every 50.
+	void flyAndFire(int frames);
 
 	// The "Ready?" countdown, which takes 3 s of the fake clock.
 	void countdown();
@@ -77,6 +81,9 @@ public:
 	// and the battle loop runs one frame, redrawing by the loop's own rule
 	// when draw is set.
 	void frame(bool draw);
+	// The start of a frame that the caller runs pass by pass: the clock
+	// moves on and the scripted keys of the frame go in.
+	void startFrame();
 	// Frames until the count is reached or the battle is done; the result.
 	int run(int frames, bool draw);
 
@@ -87,6 +94,9 @@ public:
 	int playGame();
 	// Shows n views (1 to 4) of the first n human ships from now on.
 	void showViews(int n);
+	// Scatters straight shells, fired by random fighters, over the world
+	// until it has `count` projectiles in flight.
+	void keepProjectiles(int count);
 
 	// FNV-1a over every fighter's position, velocity, heading, hull, shields
 	// and energy, in the order of env.allFighters.
