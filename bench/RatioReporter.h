@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 // The console table, then for each pair the figure of one benchmark over the
 // other's, with its goal when it has one:
 // "ratio <label> = <a / b>   (goal <= g: met)"; a pair without b gives the
@@ -22,7 +24,10 @@ public:
 		// The ratio the pair should stay at or below; 0 for none.
 		double goal = 0;
 	};
-	explicit RatioReporter(std::vector<Pair> pairs) : pairs(std::move(pairs)) {}
+	// In colour on a terminal only, so that the lines can be read from a file.
+	explicit RatioReporter(std::vector<Pair> pairs)
+		: ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular), pairs(std::move(pairs))
+	{}
 
 	void ReportRuns(const std::vector<Run>& runs) override
 	{
