@@ -4,6 +4,7 @@
 #include "battle/BattleLoop.h"
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
+#include "battle/Pixy.h"
 #include "battle/Views.h"
 
 #include "support/BattleHarness.h"

@@ -1,6 +1,10 @@
 // The per-frame particle and effect passes of a battle: ageing a few
 // thousand particles, and drawing them and a few dozen ripples and light
-// bursts into four split-screen views, at detail 1 against detail 2.
+// bursts into four split-screen views, at detail 1 against detail 2. The
+// particles' passes are measured against the same steps over the particles
+// kept as they were before, one heap record each in a linked list, with
+// every particle's offset in every view worked out; the ratios follow the
+// table.
 #include "battle/Environment.h"
 #include "battle/Pixy.h"
 #include "media/draw/CircleRipple.h"
@@ -8,7 +12,10 @@
 #include "media/draw/LightBurst.h"
 #include "media/core/Video.h"
 
+#include "battle/Geometry.h"
+
 #include "FourViewBattle.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -30,7 +37,7 @@ void prepare()
 		env.camX[i] = i * 700;
 		env.camY[i] = i * 400;
 	}
-	env.pixies = new List<Pixy*>();
+	env.pixies = new PixyList();
 	env.effects = new List<GraphicalEffect*>();
 }
 
@@ -59,6 +66,18 @@ void fillEffects(int count)
 		env.effects->iterate()->life = 0.5f;
 }
 
+// The particles of env.pixies, each in a heap record of its own in a
+// linked list.
+struct ListedPixies {
+	ListedPixies()
+	{
+		for (const Pixy& p : *env.pixies)
+			list.add(new Pixy(p));
+	}
+	~ListedPixies() { list.free(); }
+	List<Pixy*> list;
+};
+
 void BM_CompPixys(benchmark::State& state)
 {
 	prepare();
@@ -81,6 +100,51 @@ void BM_DrawPixys(benchmark::State& state)
 	state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_CompPixysInList(benchmark::State& state)
+{
+	prepare();
+	fillPixies((int)state.range(0));
+	ListedPixies listed;
+	List<Pixy*>& list = listed.list;
+	env.dt = 0.02f;
+	for (auto _ : state) {
+		env.clock += 20;
+		list.reset();
+		while (list.ready()) {
+			Pixy* p = list.iterate();
+			if (stepPixy(*p)) {
+				list.remove();
+				delete p;
+			}
+		}
+	}
+	state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_DrawPixysInList(benchmark::State& state)
+{
+	prepare();
+	fillPixies((int)state.range(0));
+	ListedPixies listed;
+	List<Pixy*>& list = listed.list;
+	env.detail = (int)state.range(1);
+	const bool soft = env.detail >= 2;
+	for (auto _ : state) {
+		for (int i = 0; i < 4; ++i) {
+			const SDL_Rect& view = env.views[i];
+			list.reset();
+			while (list.ready()) {
+				const Pixy& p = *list.iterate();
+				int sx = getViewOffset(p.x, env.width, env.camX[i]);
+				int sy = getViewOffset(p.y, env.height, env.camY[i]);
+				if (sx >= 0 && sx < view.w && sy >= 0 && sy < view.h)
+					drawPixy(p, Sint16(view.x + sx), Sint16(view.y + sy), soft);
+			}
+		}
+	}
+	state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_DrawEffects(benchmark::State& state)
 {
 	prepare();
@@ -98,8 +162,16 @@ void BM_DrawEffects(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_CompPixys)->Arg(3000);
-BENCHMARK(BM_DrawPixys)->Args({3000, 1})->Args({3000, 2});
+BENCHMARK(BM_CompPixys)->Arg(6000);
+BENCHMARK(BM_CompPixysInList)->Arg(6000);
+BENCHMARK(BM_DrawPixys)->Args({6000, 1})->Args({6000, 2});
+BENCHMARK(BM_DrawPixysInList)->Args({6000, 1})->Args({6000, 2});
 BENCHMARK(BM_DrawEffects)->Args({40, 1})->Args({40, 2});
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+	return runWithRatios(argc, argv,
+		{{"ageing, listed / kept in one block", "BM_CompPixysInList/6000", "BM_CompPixys/6000"},
+			{"drawing at detail 1, listed / kept in one block", "BM_DrawPixysInList/6000/1", "BM_DrawPixys/6000/1"},
+			{"drawing at detail 2, listed / kept in one block", "BM_DrawPixysInList/6000/2", "BM_DrawPixys/6000/2"}});
+}

@@ -165,7 +165,8 @@ BattleLoop::BattleLoop(SDL_Surface* background, HumanPlayer** players, int numPl
 {
 	logo = images.load(logoPath, nullptr);
 	renewList(env.effects);
-	renewList(env.pixies);
+	delete env.pixies;
+	env.pixies = new PixyList();
 	scatterDust();
 	env.halfWidth = env.width / 2;
 	env.halfHeight = env.height / 2;

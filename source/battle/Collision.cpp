@@ -115,7 +115,7 @@ void addTouchFlash(float x, float y, float impact, Uint32 colour)
 	env.effects->add(new LightBurst(x, y, radius, 5, colour, rays, 3));
 }
 
-void addTouchDebris(List<Pixy*>* pixies, const CObject& first, const CObject& second, const Touch& t, float impact)
+void addTouchDebris(PixyList* pixies, const CObject& first, const CObject& second, const Touch& t, float impact)
 {
 	float mx, my;
 	touchMidpoint(first, t, mx, my);

@@ -62,6 +62,6 @@ int touchSparkCount();
 void addTouchFlash(float x, float y, float impact, Uint32 colour);
 // Specks flung sideways along the touch from the midpoint, when the impact
 // is above 0.2, riding on the pair's mean velocity.
-void addTouchDebris(List<Pixy*>* pixies, const CObject& first, const CObject& second, const Touch& t, float impact);
+void addTouchDebris(PixyList* pixies, const CObject& first, const CObject& second, const Touch& t, float impact);
 
 #endif

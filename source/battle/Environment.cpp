@@ -1,6 +1,7 @@
 #include "battle/Environment.h"
 
 #include "battle/BattleListener.h"
+#include "battle/Pixy.h"
 #include "media/core/Ticks.h"
 
 Environment env;
@@ -79,7 +80,8 @@ void releaseBattleState()
 	dropList(env.junk);
 	dropList(env.spentJunk);
 	dropList(env.fighters);
-	dropList(env.pixies);
+	delete env.pixies;
+	env.pixies = nullptr;
 	dropList(env.effects);
 	dropArray(env.players);
 	dropArray(env.playerShips);

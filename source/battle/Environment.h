@@ -21,6 +21,7 @@ class Projectile;
 class Wall;
 struct DistressPoint;
 struct Pixy;
+class PixyList;
 template <class T>
 class Quadtree;
 
@@ -53,7 +54,7 @@ public:
 	// that name it until freeJunk. Made by the first piece that goes.
 	List<Junk*>* spentJunk = nullptr;
 	List<Projectile*>* projectiles = nullptr;
-	List<Pixy*>* pixies = nullptr;
+	PixyList* pixies = nullptr;
 	List<BGObject*>* bgObjects = nullptr;
 	List<GraphicalEffect*>* effects = nullptr;
 	// The ship of each human player by player index (numPlayers entries).

@@ -16,7 +16,7 @@ namespace {
 const float shieldedFlash = 5;
 const size_t crashSound = 1;
 
-void bounceFighters(FightingObject* a, FightingObject* b, List<Pixy*>* pixies)
+void bounceFighters(FightingObject* a, FightingObject* b, PixyList* pixies)
 {
 	Touch t;
 	if (!touching(*a, *b, t))
@@ -102,7 +102,7 @@ void compShips()
 	}
 }
 
-void detectShipCollisions(List<Pixy*>* pixies)
+void detectShipCollisions(PixyList* pixies)
 {
 	List<FightingObject*>* fighters = env.fighters;
 	if (!fighters)
@@ -122,7 +122,7 @@ void detectShipCollisions(List<Pixy*>* pixies)
 	}
 }
 
-void detectJunkCollisions(List<Pixy*>*)
+void detectJunkCollisions(PixyList*)
 {
 	List<Junk*>* junk = env.junk;
 	if (!junk)

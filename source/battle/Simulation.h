@@ -17,9 +17,9 @@ void compWallsJunk();
 void compShips();
 // Bounces touching fighters off each other with a flash, the crash sound and
 // debris; then tests each fighter against the walls and the junk.
-void detectShipCollisions(List<Pixy*>* pixies);
+void detectShipCollisions(PixyList* pixies);
 // Tests each piece of junk against the walls and against the other pieces.
 // The particle list is not used.
-void detectJunkCollisions(List<Pixy*>* pixies);
+void detectJunkCollisions(PixyList* pixies);
 
 #endif

@@ -48,19 +48,17 @@ void drawStarPlusses(int camX, int camY, const SDL_Rect& v)
 {
 	if (!env.pixies)
 		return;
-	env.pixies->reset();
-	while (env.pixies->ready()) {
-		Pixy* p = env.pixies->iterate();
-		int ox = getViewOffset(p->x, env.width, camX);
-		int oy = getViewOffset(p->y, env.height, camY);
+	for (const Pixy& p : *env.pixies) {
+		int ox = getViewOffset(p.x, env.width, camX);
+		int oy = getViewOffset(p.y, env.height, camY);
 		if (ox < 0 || ox >= v.w || oy < 0 || oy >= v.h)
 			continue;
 		Sint16 x = Sint16(v.x + ox), y = Sint16(v.y + oy);
-		QLO_Pixel(screen, x, y, p->color);
-		QLO_Pixel(screen, x + 1, y, p->color);
-		QLO_Pixel(screen, x - 1, y, p->color);
-		QLO_Pixel(screen, x, y + 1, p->color);
-		QLO_Pixel(screen, x, y - 1, p->color);
+		QLO_Pixel(screen, x, y, p.color);
+		QLO_Pixel(screen, x + 1, y, p.color);
+		QLO_Pixel(screen, x - 1, y, p.color);
+		QLO_Pixel(screen, x, y + 1, p.color);
+		QLO_Pixel(screen, x, y - 1, p.color);
 	}
 }
 

@@ -53,7 +53,7 @@ const char* const featuresText = "Full version features:\n"
 								 "       * Relationships which depend on your actions and change the game.";
 
 struct StarField {
-	List<Pixy*> stars;
+	PixyList stars;
 	std::vector<Uint8> alphas;
 
 	StarField(int w, int h)
@@ -65,25 +65,18 @@ struct StarField {
 			alphas.push_back(Uint8(std::rand() % 150 + 50));
 		}
 	}
-	~StarField()
-	{
-		stars.reset();
-		while (stars.ready())
-			delete stars.iterate();
-	}
 
 	void moveAndDraw(int w, int h)
 	{
-		stars.reset();
-		for (size_t i = 0; stars.ready(); ++i) {
-			Pixy* star = stars.iterate();
+		for (int i = 0; i < stars.size(); ++i) {
+			Pixy* star = stars[i];
 			star->x -= 2;
 			star->y -= 1;
 			if (std::rand() % 2 == 0)
 				star->x -= 1;
 			if (std::rand() % 2 == 0)
 				star->y -= 1;
-			drawStar(int(star->x), int(star->y), star->color, alphas[i]);
+			drawStar(int(star->x), int(star->y), star->color, alphas[size_t(i)]);
 			if (star->x < 0)
 				star->x = float(w);
 			else if (star->x > w)

@@ -123,7 +123,7 @@ protected:
 	{
 		ASSERT_TRUE(display.ok()) << SDL_GetError();
 		BattleStateTest::SetUp();
-		env.pixies = new List<Pixy*>();
+		env.pixies = new PixyList();
 		env.effects = new List<GraphicalEffect*>();
 		env.junk = new List<Junk*>();
 		env.fighters = new List<FightingObject*>();

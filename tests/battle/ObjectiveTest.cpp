@@ -208,7 +208,7 @@ protected:
 		ASSERT_TRUE(display.ok()) << SDL_GetError();
 		ObjectiveTest::SetUp();
 		env.junk = new List<Junk*>();
-		env.pixies = new List<Pixy*>();
+		env.pixies = new PixyList();
 		env.dt = 0.02f;
 	}
 	void TearDown() override

@@ -23,7 +23,7 @@ protected:
 	{
 		ASSERT_TRUE(display.ok()) << SDL_GetError();
 		BattleStateTest::SetUp();
-		env.pixies = new List<Pixy*>();
+		env.pixies = new PixyList();
 		env.effects = new List<GraphicalEffect*>();
 		env.clock = 10000;
 		env.dt = 0;

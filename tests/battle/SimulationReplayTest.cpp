@@ -78,10 +78,10 @@ protected:
 				s.push_back(j->hp);
 			});
 		walkList(env.projectiles, [&](Projectile* p) { body(*p); });
-		walkList(env.pixies, [&](Pixy* p) {
-			s.push_back(p->x);
-			s.push_back(p->vx);
-		});
+		for (const Pixy& p : *env.pixies) {
+			s.push_back(p.x);
+			s.push_back(p.vx);
+		}
 		s.push_back(env.effects->size());
 		s.push_back((double)log.size());
 		s.push_back(std::rand());

@@ -118,12 +118,10 @@ TEST_F(AreaSpecials, DrainAllTakesAThirdAndRingsEachDrainedFighter)
 	EXPECT_FLOAT_EQ(out->energy, 100);
 	ASSERT_EQ(env.pixies->size(), 40);
 	int atA = 0, atB = 0;
-	env.pixies->reset();
-	while (env.pixies->ready()) {
-		Pixy* p = env.pixies->iterate();
-		atA += p->x == a->x && p->y == a->y;
-		atB += p->x == b->x && p->y == b->y;
-		EXPECT_EQ(p->lifetime, 500);
+	for (const Pixy& p : *env.pixies) {
+		atA += p.x == a->x && p.y == a->y;
+		atB += p.x == b->x && p.y == b->y;
+		EXPECT_EQ(p.lifetime, 500);
 	}
 	EXPECT_EQ(atA, 20);
 	EXPECT_EQ(atB, 20);

@@ -241,10 +241,10 @@ TEST_F(BallAndChain, SparksOfAStrikeAreFewAndFade)
 			StruckFighter target(950, 1000);
 			b->checkCollision(&target);
 			counts.insert(env.pixies->size());
-			walkList(env.pixies, [](Pixy* p) {
-				EXPECT_FALSE(p->immortal);
-				EXPECT_EQ(p->lifetime, 2500);
-			});
+			for (const Pixy& p : *env.pixies) {
+				EXPECT_FALSE(p.immortal);
+				EXPECT_EQ(p.lifetime, 2500);
+			}
 		}
 		std::set<int> want = detail == 2 ? std::set<int>{1, 2, 3, 4, 5} : std::set<int>{1, 2, 3};
 		EXPECT_EQ(counts, want) << "detail " << detail;

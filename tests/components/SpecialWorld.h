@@ -55,7 +55,7 @@ protected:
 		setWorld(2000, 2000);
 		env.fighters = new List<FightingObject*>();
 		env.junk = new List<Junk*>();
-		env.pixies = new List<Pixy*>();
+		env.pixies = new PixyList();
 		env.dt = 0.0625f;
 	}
 	void TearDown() override

@@ -20,7 +20,7 @@ protected:
 		BattleStateTest::SetUp();
 		ASSERT_TRUE(writeImageTableTree(dir.path()));
 		ASSERT_TRUE(initImages());
-		env.pixies = new List<Pixy*>();
+		env.pixies = new PixyList();
 		env.dt = 0.02f;
 	}
 	void TearDown() override

@@ -63,7 +63,7 @@ protected:
 	void SetUp() override
 	{
 		ProjectileWorld::SetUp();
-		env.pixies = new List<Pixy*>();
+		env.pixies = new PixyList();
 		env.grid = new Quadtree<FightingObject*>();
 		env.grid->init(env.width, env.height, 100, 100, true);
 	}

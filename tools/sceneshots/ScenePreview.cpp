@@ -80,7 +80,7 @@ bool ScenePreview::load(const std::string& mapFile, int players)
 	std::srand(2026);
 	env.fighters = new List<FightingObject*>();
 	env.junk = new List<Junk*>();
-	env.pixies = new List<Pixy*>();
+	env.pixies = new PixyList();
 	env.effects = new List<GraphicalEffect*>();
 	env.playerShips = new FightingObject*[4]();
 	env.numPlayers = players;
@@ -166,7 +166,6 @@ void ScenePreview::unload()
 	env.fighters = nullptr;
 	delete env.junk;
 	env.junk = nullptr;
-	freeAll(env.pixies);
 	delete env.pixies;
 	env.pixies = nullptr;
 	freeAll(env.effects);
