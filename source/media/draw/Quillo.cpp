@@ -486,6 +486,15 @@ void QLO_PixelBlend(SDL_Surface* s, Sint16 x, Sint16 y, Uint32 colour, Uint8 alp
 {
 	if (!s || !insideClip(s, x, y))
 		return;
+	if (quickTarget(s)) {
+		// mixPixel's rounding, channel by channel in place.
+		Uint32* p = rowAt(s, x, y);
+		Uint32 mixed = 0;
+		for (int shift = 0; shift < 24; shift += 8)
+			mixed |= Uint32(mixChannel(Uint8(*p >> shift), Uint8(colour >> shift), alpha)) << shift;
+		*p = mixed;
+		return;
+	}
 	SurfaceLock lock(s);
 	if (!lock.ok())
 		return;

@@ -601,7 +601,7 @@ Sint16 anywhere(int span)
 
 } // namespace
 
-TEST_F(QuickAgainstPlain, BlendedFillsLinesAndOutlines)
+TEST_F(QuickAgainstPlain, BlendedFillsLinesOutlinesAndPixels)
 {
 	const SDL_Rect clips[] = {{0, 0, 120, 90}, {13, 7, 61, 49}};
 	const Uint8 alphas[] = {0, 1, 64, 85, 112, 128, 254, 255};
@@ -619,6 +619,8 @@ TEST_F(QuickAgainstPlain, BlendedFillsLinesAndOutlines)
 								  QLO_RectBlend(s, x2, y2, x1, y1, c, alpha);
 								  QLO_LineHBlend(s, x1, y1, x2, c, alpha);
 								  QLO_LineVBlend(s, x2, y1, y2, c, alpha);
+								  QLO_PixelBlend(s, x1, y2, c, alpha);
+								  QLO_PixelBlend(s, x2, y1, c, alpha);
 							  }
 						  },
 						  clip),
