@@ -8,6 +8,7 @@
 #include "support/BattleStateFixture.h"
 #include "support/DummyScreen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <gtest/gtest.h>
@@ -217,4 +218,68 @@ TEST_F(Effects, SmallWorldsPlaceEffectsAsTheirObjects)
 	ripple.draw(0);
 	EXPECT_NE(QLO_GetPixel(screen, 120, 200), 0u);
 	EXPECT_NE(QLO_GetPixel(screen, 80, 200), 0u);
+}
+
+TEST_F(Effects, AViewMissedByAnEffectIsLeftAlone)
+{
+	// Ripples and bursts around a view's edges, some reaching in by a pixel
+	// or two, some missing it by as little: within the view's clip each draws
+	// what all its rings or lines drawn there give.
+	setWorld(3000, 2000);
+	env.detail = 2;
+	const SDL_Rect view = {200, 120, 400, 240};
+	const Uint32 white = SDL_MapRGB(screen->format, 255, 255, 255);
+	std::srand(9);
+	std::vector<CircleRipple> ripples;
+	std::vector<LightBurst> bursts;
+	for (int reach : {-2, -1, 0, 1, 2, 30}) {
+		const float spots[][2] = {{float(view.x - 42 + reach), 200}, {float(view.x + view.w + 41 - reach), 300},
+			{400, float(view.y - 42 + reach)}, {300, float(view.y + view.h + 41 - reach)}};
+		for (const auto& spot : spots) {
+			ripples.emplace_back(spot[0], spot[1], 60, 1, white, 3);
+			bursts.emplace_back(spot[0], spot[1], 60, 1, white, 7, 3);
+			ripples.back().life = bursts.back().life = 0.3f;
+		}
+	}
+	auto shot = [&](bool shapes) {
+		SDL_FillRect(screen, nullptr, 0);
+		QLO_SetClip(screen, view);
+		for (const CircleRipple& r : ripples) {
+			if (!shapes) {
+				CircleRipple(r).draw(0);
+				continue;
+			}
+			int a, b;
+			ASSERT_TRUE(r.screenPosition(0, a, b));
+			CircleRipple::Ring rings[CircleRipple::MaxRings];
+			for (int i = 0, n = r.rings(rings); i < n; ++i)
+				QLO_CircleBlend(screen, Sint16(a), Sint16(b), float(rings[i].radius), white, Uint8(rings[i].alpha));
+		}
+		for (const LightBurst& burst : bursts) {
+			if (!shapes) {
+				LightBurst(burst).draw(0);
+				continue;
+			}
+			int a, b;
+			ASSERT_TRUE(burst.screenPosition(0, a, b));
+			LightBurst::Line lines[LightBurst::MaxLinesPerRay];
+			for (const QLO_Point& end : burst.rays)
+				for (int i = 0, n = burst.rayLines(end, a, b, lines); i < n; ++i)
+					QLO_LineBlend(screen, Sint16(lines[i].x1), Sint16(lines[i].y1), Sint16(lines[i].x2),
+						Sint16(lines[i].y2), white, Uint8(lines[i].alpha));
+		}
+		QLO_RestoreClip(screen);
+	};
+	auto inside = [&] {
+		std::vector<Uint32> pixels;
+		for (int y = view.y; y < view.y + view.h; ++y)
+			for (int x = view.x; x < view.x + view.w; ++x)
+				pixels.push_back(QLO_GetPixel(screen, Sint16(x), Sint16(y)));
+		return pixels;
+	};
+	shot(true);
+	const std::vector<Uint32> all = inside();
+	EXPECT_NE(std::count(all.begin(), all.end(), 0u), long(all.size())) << "some reach in";
+	shot(false);
+	EXPECT_EQ(inside(), all);
 }

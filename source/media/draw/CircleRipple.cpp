@@ -3,6 +3,8 @@
 #include "media/draw/Quillo.h"
 #include "media/core/Video.h"
 
+#include <algorithm>
+
 namespace {
 
 // Offsets from the main radius and alpha factors of the extra rings.
@@ -41,6 +43,11 @@ void CircleRipple::draw(int playerIndex)
 		return;
 	Ring list[MaxRings];
 	int n = rings(list);
+	int reach = 0;
+	for (int i = 0; i < n; ++i)
+		reach = std::max(reach, list[i].radius + 1);
+	if (!meetsClip(a, b, reach))
+		return;
 	for (int i = 0; i < n; ++i)
 		QLO_CircleBlend(screen, (Sint16)a, (Sint16)b, (float)list[i].radius, colour, (Uint8)list[i].alpha);
 }

@@ -1,5 +1,6 @@
 #include "media/draw/GraphicalEffect.h"
 
+#include "media/core/Video.h"
 #include "media/core/Wrap.h"
 #include "media/draw/EffectViews.h"
 
@@ -22,6 +23,14 @@ bool GraphicalEffect::screenPosition(int playerIndex, int& a, int& b) const
 	wrapViewPos(
 		x, y, view.x, view.y, seen.width, seen.height, seen.camX[playerIndex], seen.camY[playerIndex], view, a, b);
 	return true;
+}
+
+bool GraphicalEffect::meetsClip(int a, int b, int reach)
+{
+	if (!screen)
+		return false;
+	const SDL_Rect& c = screen->clip_rect;
+	return a + reach >= c.x && a - reach < c.x + c.w && b + reach >= c.y && b - reach < c.y + c.h;
 }
 
 int GraphicalEffect::alphaFor(int factor) const

@@ -21,6 +21,10 @@ public:
 	// or tests an effect against a view places it here. False while there
 	// are no views to draw in.
 	bool screenPosition(int playerIndex, int& a, int& b) const;
+	// Whether a drawing that keeps within `reach` pixels of the screen point
+	// (a, b) can show inside the screen's clip rectangle: an effect that
+	// cannot leaves the view alone.
+	static bool meetsClip(int a, int b, int reach);
 	// The blending alpha of a shape drawn at `factor` at full life.
 	int alphaFor(int factor) const;
 	// Whether the battle's detail level asks for the extra shapes of quality

@@ -4,6 +4,7 @@
 #include "media/draw/Quillo.h"
 #include "media/core/Video.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,6 +58,13 @@ void LightBurst::draw(int playerIndex)
 		return;
 	int a, b;
 	if (!screenPosition(playerIndex, a, b))
+		return;
+	// A ray ends within a pixel of its share of its full length; its side
+	// lines start a pixel off the centre.
+	float longest = 0;
+	for (const QLO_Point& end : rays)
+		longest = std::max({longest, std::abs(end.x), std::abs(end.y)});
+	if (!meetsClip(a, b, int(longest * (1 - life)) + 2))
 		return;
 	Line lines[MaxLinesPerRay];
 	for (const QLO_Point& end : rays) {
