@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -219,6 +220,16 @@ void ASAnimation::blit(SDL_Surface* picture, int x, int y)
 	SDL_BlitSurface(picture, nullptr, *dest, &rect);
 }
 
+bool ASAnimation::turnedMayShow(const SDL_Surface* picture, float x, float y, bool centred) const
+{
+	// However it is turned, the picture keeps within its half diagonal of
+	// its centre.
+	const int reach = int(std::sqrt(double(picture->w) * picture->w + double(picture->h) * picture->h) / 2) + 2;
+	const int cx = centred ? int(x) : int(x) + reach, cy = centred ? int(y) : int(y) + reach;
+	const SDL_Rect& clip = (*dest)->clip_rect;
+	return cx + reach >= clip.x && cx - reach < clip.x + clip.w && cy + reach >= clip.y && cy - reach < clip.y + clip.h;
+}
+
 int ASAnimation::drawFrame(float x, float y, const float* angle, bool centred)
 {
 	if (numFrames <= 0)
@@ -232,6 +243,8 @@ int ASAnimation::drawFrame(float x, float y, const float* angle, bool centred)
 		blit(picture, int(x), int(y));
 		return loopsLeft;
 	}
+	if (!turnedMayShow(picture, x, y, centred))
+		return loopsLeft;
 	SDL_Surface* turned = QLO_Transform(picture, 0, *angle, 1, 1, QLO_SMOOTH);
 	if (turned) {
 		const int left = centred ? int(x) - turned->w / 2 : int(x);

@@ -61,6 +61,9 @@ private:
 	int durationOf(int index) const;
 	// Without an angle the frame is blitted as it is.
 	int drawFrame(float x, float y, const float* angle, bool centred);
+	// Whether the picture turned and drawn at (x, y) (its centre there, or
+	// its top-left corner) can show inside the target's clip rectangle.
+	bool turnedMayShow(const SDL_Surface* picture, float x, float y, bool centred) const;
 	void blit(SDL_Surface* picture, int x, int y);
 
 	ASFrame* frames;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -188,6 +189,44 @@ TEST_F(Animation, DrawGoesWhereTheCallersPointerPointsNow)
 	EXPECT_EQ(testPixel(target, 5, 6), Frames::colour(0));
 	EXPECT_EQ(a.getRect().x, 5);
 	EXPECT_EQ(a.getRect().y, 6);
+}
+
+TEST_F(Animation, TurnedFramesShowWhatTheClipLetsThroughAndMoveOnWhenMissed)
+{
+	// A turned frame drawn anywhere around a clip rectangle shows inside it
+	// what it shows there drawn without a clip; one that misses it still
+	// moves the animation on.
+	Frames f({10, 10});
+	const SDL_Rect clip = {6, 5, 8, 9};
+	auto inside = [&] {
+		std::vector<Uint32> pixels;
+		for (int y = clip.y; y < clip.y + clip.h; ++y)
+			for (int x = clip.x; x < clip.x + clip.w; ++x)
+				pixels.push_back(testPixel(target, x, y));
+		return pixels;
+	};
+	for (int y = -4; y <= 24; y += 2)
+		for (int x = -4; x <= 24; x += 3) {
+			SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+			std::vector<Uint32> seen[2];
+			for (int clipped = 0; clipped < 2; ++clipped) {
+				ASAnimation a(f.data(), f.size(), target, 1.0f);
+				SDL_FillRect(target, nullptr, 0);
+				SDL_SetClipRect(target, clipped ? &clip : nullptr);
+				a.drawRotatedCenter(float(x), float(y), 30);
+				SDL_SetClipRect(target, nullptr);
+				seen[clipped] = inside();
+			}
+			EXPECT_EQ(seen[1], seen[0]);
+		}
+	ASAnimation missed(f.data(), f.size(), target, 1.0f), shown(f.data(), f.size(), target, 1.0f);
+	missed.play(1);
+	shown.play(1);
+	for (Uint32 t : {0u, 11u, 22u, 33u}) {
+		now = t;
+		EXPECT_EQ(missed.drawRotatedCenter(-50, -50, 30), shown.drawRotatedCenter(10, 10, 30)) << t;
+		EXPECT_EQ(missed.getFrame(), shown.getFrame()) << t;
+	}
 }
 
 class AnimationOnScreen : public DummyScreenTest {
