@@ -86,18 +86,9 @@ void drawPlus(const Pixy& p, Sint16 x, Sint16 y)
 
 void drawSoftDot(const Pixy& p, Sint16 x, Sint16 y)
 {
-	Uint8 centre = alphaByte(p.alpha);
-	Uint8 side = alphaByte(p.alpha * 2 / 3);
-	Uint8 corner = alphaByte(p.alpha / 3);
-	QLO_PixelBlend(screen, x, y, p.color, centre);
-	QLO_PixelBlend(screen, x + 1, y, p.color, side);
-	QLO_PixelBlend(screen, x - 1, y, p.color, side);
-	QLO_PixelBlend(screen, x, y + 1, p.color, side);
-	QLO_PixelBlend(screen, x, y - 1, p.color, side);
-	QLO_PixelBlend(screen, x + 1, y + 1, p.color, corner);
-	QLO_PixelBlend(screen, x - 1, y - 1, p.color, corner);
-	QLO_PixelBlend(screen, x - 1, y + 1, p.color, corner);
-	QLO_PixelBlend(screen, x + 1, y - 1, p.color, corner);
+	const Uint8 centre = alphaByte(p.alpha), side = alphaByte(p.alpha * 2 / 3), corner = alphaByte(p.alpha / 3);
+	const Uint8 square[9] = {corner, side, corner, side, centre, side, corner, side, corner};
+	QLO_SquareBlend(screen, x, y, p.color, square);
 }
 
 } // namespace

@@ -215,6 +215,16 @@ Uint32* rowAt(SDL_Surface* s, int x, int y)
 	return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x;
 }
 
+// Mixes the colour over one pixel of a quick target with mixPixel's
+// rounding, channel by channel.
+inline void mixQuick(Uint32* p, Uint32 colour, Uint8 alpha)
+{
+	Uint32 mixed = 0;
+	for (int shift = 0; shift < 24; shift += 8)
+		mixed |= Uint32(mixChannel(Uint8(*p >> shift), Uint8(colour >> shift), alpha)) << shift;
+	*p = mixed;
+}
+
 #if defined(__SSE2__)
 // blendRow's mix four pixels at a time; the number of pixels done.
 int blendFours(Uint32* p, int n, Uint32 colour, Uint8 alpha)
@@ -487,12 +497,7 @@ void QLO_PixelBlend(SDL_Surface* s, Sint16 x, Sint16 y, Uint32 colour, Uint8 alp
 	if (!s || !insideClip(s, x, y))
 		return;
 	if (quickTarget(s)) {
-		// mixPixel's rounding, channel by channel in place.
-		Uint32* p = rowAt(s, x, y);
-		Uint32 mixed = 0;
-		for (int shift = 0; shift < 24; shift += 8)
-			mixed |= Uint32(mixChannel(Uint8(*p >> shift), Uint8(colour >> shift), alpha)) << shift;
-		*p = mixed;
+		mixQuick(rowAt(s, x, y), colour, alpha);
 		return;
 	}
 	SurfaceLock lock(s);
@@ -501,6 +506,23 @@ void QLO_PixelBlend(SDL_Surface* s, Sint16 x, Sint16 y, Uint32 colour, Uint8 alp
 	Uint8* p = pixelAddress(s, x, y);
 	int bytes = s->format->BytesPerPixel;
 	writeRaw(p, bytes, mixPixel(s->format, readRaw(p, bytes), colour, alpha));
+}
+
+void QLO_SquareBlend(SDL_Surface* s, Sint16 x, Sint16 y, Uint32 colour, const Uint8 alpha[9])
+{
+	if (!s)
+		return;
+	const SDL_Rect& c = s->clip_rect;
+	if (!quickTarget(s) || x - 1 < c.x || y - 1 < c.y || x + 1 >= c.x + c.w || y + 1 >= c.y + c.h) {
+		for (int i = 0; i < 9; ++i)
+			QLO_PixelBlend(s, Sint16(x - 1 + i % 3), Sint16(y - 1 + i / 3), colour, alpha[i]);
+		return;
+	}
+	for (int row = 0; row < 3; ++row) {
+		Uint32* p = rowAt(s, x - 1, y - 1 + row);
+		for (int i = 0; i < 3; ++i)
+			mixQuick(p + i, colour, alpha[row * 3 + i]);
+	}
 }
 
 Uint32 QLO_GetPixel(SDL_Surface* s, Sint16 x, Sint16 y)

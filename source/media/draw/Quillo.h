@@ -29,6 +29,9 @@ const int QLO_SMOOTH = 1;
 // Writes the value as it is (alpha bits included) / mixes the colour over the pixel.
 void QLO_Pixel(SDL_Surface* s, Sint16 x, Sint16 y, Uint32 colour);
 void QLO_PixelBlend(SDL_Surface* s, Sint16 x, Sint16 y, Uint32 colour, Uint8 alpha);
+// The nine pixels of the 3x3 square centred on (x, y), each blended as
+// QLO_PixelBlend does with its own alpha, given row by row from the top left.
+void QLO_SquareBlend(SDL_Surface* s, Sint16 x, Sint16 y, Uint32 colour, const Uint8 alpha[9]);
 // The pixel's value in the surface's format; 0 outside the surface.
 Uint32 QLO_GetPixel(SDL_Surface* s, Sint16 x, Sint16 y);
 

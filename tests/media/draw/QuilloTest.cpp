@@ -621,6 +621,9 @@ TEST_F(QuickAgainstPlain, BlendedFillsLinesOutlinesAndPixels)
 								  QLO_LineVBlend(s, x2, y1, y2, c, alpha);
 								  QLO_PixelBlend(s, x1, y2, c, alpha);
 								  QLO_PixelBlend(s, x2, y1, c, alpha);
+								  const Uint8 square[9] = {alpha, Uint8(alpha / 2), 0, 255, Uint8(alpha / 3), 1, 128,
+									  Uint8(255 - alpha), alpha};
+								  QLO_SquareBlend(s, x2, y2, c, square);
 							  }
 						  },
 						  clip),
