@@ -124,3 +124,64 @@ TEST_F(SimulationReplay, GridsAndListWalksGiveOneBattle)
 		EXPECT_EQ(walkedSpent, spent);
 	}
 }
+
+namespace {
+
+// The junk grid between passes while its list changes under it.
+class JunkGridAndList : public BattleWorld {
+protected:
+	// What the grid offers a probe at random places that touches it (or is
+	// spent), against the whole list walked, in list order.
+	void expectTheListsPieces(const char* step)
+	{
+		fileWallsAndJunk();
+		TestFighter probe(0, 0, 0, 0, 30, 10);
+		for (int i = 0; i < 80; ++i) {
+			probe.x = randf(0, 1200);
+			probe.y = randf(0, 800);
+			auto matters = [&probe](Junk* j) {
+				Touch t;
+				return j->hp <= 0 || touching(*j, probe, t);
+			};
+			std::vector<Junk*> offered, listed;
+			visitPieces(junkGrid(), env.junk, probe, [&](Junk* j) {
+				if (matters(j))
+					offered.push_back(j);
+			});
+			walkList(env.junk, [&](Junk* j) {
+				if (matters(j))
+					listed.push_back(j);
+			});
+			ASSERT_EQ(offered, listed) << step << " at " << probe.x << ", " << probe.y;
+		}
+	}
+};
+
+} // namespace
+
+TEST_F(JunkGridAndList, PiecesThatMoveComeGoAndChangePlacesAreFoundWhereTheyAre)
+{
+	setWorld(1200, 800);
+	makeGrid();
+	std::srand(4);
+	std::vector<Junk*> pieces;
+	for (int i = 0; i < 30; ++i)
+		pieces.push_back(junk(randf(0, 1200), randf(0, 800), 0, 0, randf(8, 40)));
+	expectTheListsPieces("filed");
+	for (int i = 0; i < 30; i += 3) {
+		pieces[size_t(i)]->x = randf(-100, 1300);
+		pieces[size_t(i)]->y = randf(-100, 900);
+	}
+	expectTheListsPieces("moved");
+	for (int i = 0; i < 3; ++i)
+		junk(randf(0, 1200), randf(0, 800), 0, 0, 35);
+	expectTheListsPieces("added at the end");
+	env.junk->remove(pieces[7]);
+	delete pieces[7];
+	expectTheListsPieces("taken out of the list alone");
+	env.junk->remove(pieces[4]);
+	env.junk->add(pieces[4]);
+	expectTheListsPieces("moved to the end of the list");
+	pieces[20]->hp = 0;
+	expectTheListsPieces("spent");
+}
