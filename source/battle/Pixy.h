@@ -41,8 +41,8 @@ public:
 	Pixy* end() { return pixies.data() + pixies.size(); }
 	const Pixy* begin() const { return pixies.data(); }
 	const Pixy* end() const { return pixies.data() + pixies.size(); }
-	// Drops every particle.
-	void free() { pixies.clear(); }
+	// Drops every particle and gives their memory back.
+	void free() { std::vector<Pixy>().swap(pixies); }
 	// Drops the particles for which spent(p) is true; the others keep their order.
 	template <class Spent>
 	void dropSpent(Spent spent)

@@ -63,9 +63,11 @@ SDL_Surface* TeamArrowCache::get(int team, SDL_Surface* arrow, float angle, floa
 
 size_t TeamArrowCache::bytes() const
 {
+	// Each picture with its map node: the node's links and the heap's share.
+	const size_t node = 4 * sizeof(void*) + heapBlockBytes;
 	size_t total = 0;
 	for (const auto& entry : pictures)
-		total += surfaceBytes(entry.second);
+		total += sizeof entry + node + surfaceBytes(entry.second);
 	return total;
 }
 

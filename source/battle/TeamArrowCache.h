@@ -29,7 +29,7 @@ public:
 	// Frees every picture.
 	void clear();
 	size_t size() const { return pictures.size(); }
-	// The bytes the pictures take.
+	// The bytes the pictures take, with their share of the map.
 	size_t bytes() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "media/draw/Quillo.h"
 
+#include "media/draw/SurfaceHelpers.h"
 #include "media/draw/SurfaceLock.h"
 
 #include <SDL_gfxPrimitives.h>
@@ -332,11 +333,14 @@ public:
 		for (Recent& r : recent)
 			r.runs = nullptr;
 	}
+	// The runs, and each shape's map node (its links and the heap's share,
+	// about) and the heap's share of its runs' block.
 	size_t bytes() const
 	{
+		const size_t node = 4 * sizeof(void*) + 2 * heapBlockBytes;
 		size_t total = 0;
 		for (const auto& shape : shapes)
-			total += sizeof shape + shape.second.capacity() * sizeof(Run);
+			total += sizeof shape + node + shape.second.capacity() * sizeof(Run);
 		return total;
 	}
 

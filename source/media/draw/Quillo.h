@@ -96,7 +96,7 @@ SDL_Surface* QLO_ReplaceColor(
 	SDL_Surface* source, const SDL_Rect* srcRect, SDL_Surface* target, const SDL_Rect* targetRect, Uint32 colour);
 
 // The bytes that the shapes traced for replay (circles, discs, triangles by
-// size) take now; at most 4096 shapes are kept.
+// size) take now, with their share of the map; at most 4096 shapes are kept.
 size_t QLO_TracedShapeBytes();
 
 #endif

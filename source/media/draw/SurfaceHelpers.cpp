@@ -56,7 +56,11 @@ SDL_Surface* copySurface(SDL_Surface* s)
 
 size_t surfaceBytes(const SDL_Surface* s)
 {
-	return s ? size_t(s->pitch) * size_t(s->h) + sizeof(SDL_Surface) + sizeof(SDL_PixelFormat) : 0;
+	// SDL keeps its blit map private; it holds about a dozen words.
+	const size_t blitMap = 12 * sizeof(void*);
+	return s
+		? size_t(s->pitch) * size_t(s->h) + sizeof(SDL_Surface) + sizeof(SDL_PixelFormat) + blitMap + 4 * heapBlockBytes
+		: 0;
 }
 
 SDL_Surface* displayFormat(SDL_Surface* s)

@@ -17,7 +17,11 @@ extern SDL_Rect temprect;
 void migrateColor(SDL_Surface* s, Uint32 colour, float weight, bool rgb, bool alpha);
 // A new copy of s in its own format and with its flags.
 SDL_Surface* copySurface(SDL_Surface* s);
-// The bytes a surface takes: its pixel rows and its own records; 0 for NULL.
+// What the heap spends on a block besides its contents (the allocator's
+// header and rounding), about, for the byte counts of the drawing caches.
+const size_t heapBlockBytes = 16;
+// The bytes a surface takes: its pixel rows and its own records, with SDL's
+// blit map and the heap's share of the four blocks; 0 for NULL.
 size_t surfaceBytes(const SDL_Surface* s);
 // Display-format copies of s, without / with per-pixel alpha; s is freed in
 // every case (the result is NULL when the conversion failed).
