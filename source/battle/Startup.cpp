@@ -104,17 +104,6 @@ void drainEvents()
 		;
 }
 
-void openAudio()
-{
-	AX::Aurelix& mixer = AX::Aurelix::instance();
-	mixer.setBufferSize(512);
-	mixer.setAudioRate(44100);
-	if (!mixer.openMixer())
-		std::puts("Failed to open mixer.");
-	mixer.setNumChannels(16);
-	loadSounds();
-}
-
 // Reads both component definition files; false (with the reason on its own
 // line) when one cannot be read.
 bool loadComponentDefinitions()
@@ -141,6 +130,17 @@ void deletePlayers()
 }
 
 } // namespace
+
+void openAudio()
+{
+	AX::Aurelix& mixer = AX::Aurelix::instance();
+	mixer.setBufferSize(512);
+	mixer.setAudioRate(44100);
+	if (!mixer.openMixer())
+		std::puts("Failed to open mixer.");
+	mixer.setNumChannels(16);
+	loadSounds();
+}
 
 void loadFonts()
 {
