@@ -86,6 +86,16 @@ Wav readWav(const std::string& path)
 	return w;
 }
 
+Wav decodedMp3(const std::string& file, int times, const std::string& folder)
+{
+	const std::string joined = folder + "/joined.mp3", wav = folder + "/decoded.wav";
+	std::string cmd = "cat";
+	for (int i = 0; i < times; ++i)
+		cmd += " '" + file + "'";
+	cmd += " > '" + joined + "' && lame --quiet --decode '" + joined + "' '" + wav + "'";
+	return std::system(cmd.c_str()) == 0 ? readWav(wav) : Wav();
+}
+
 int mp3FrameCount(const std::string& path, bool& tagged)
 {
 	std::vector<char> b = bytesOf(path);

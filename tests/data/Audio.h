@@ -28,6 +28,10 @@ Wav readWav(const std::string& path);
 // of a stereo stream), 0..1.
 double rmsOf(const std::vector<int16_t>& samples, size_t from, size_t to, size_t step = 1);
 
+// An MP3 file decoded by lame, played `times` times in a row without a
+// break, through a scratch file in `folder`; empty when lame fails.
+Wav decodedMp3(const std::string& file, int times, const std::string& folder);
+
 // The number of frames of an MPEG-1 Layer III file at 44.1 kHz, or -1 when
 // a frame header is wrong; `tagged` tells whether the first frame is a
 // Xing or Info tag, which a decoder that does not know it plays as a frame

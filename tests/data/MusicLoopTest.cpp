@@ -35,17 +35,6 @@ const int turns = 20;
 // Frames of 5 ms, and the longest run of exact zeros that music may hold.
 const size_t window = 220, longestQuiet = 32;
 
-// The track decoded twice in a row by lame, mono.
-std::vector<int16_t> decodedTwice(const std::string& file, const TempDir& dir)
-{
-	const std::string twice = dir.file("twice.mp3"), wav = dir.file("twice.wav");
-	const std::string cmd =
-		"cat '" + file + "' '" + file + "' > '" + twice + "' && lame --quiet --decode '" + twice + "' '" + wav + "'";
-	if (std::system(cmd.c_str()) != 0)
-		return {};
-	return readWav(wav).samples;
-}
-
 // The offset of the reference at which it matches the recording (left
 // channel from `start`) best, sample for sample, in the middle of a turn.
 long bestOffset(const std::vector<int16_t>& recorded, size_t start, const std::vector<int16_t>& reference, size_t at)
@@ -127,7 +116,7 @@ TEST_P(MusicLoop, TwentyTurnsWithoutADropoutOrADip)
 									 << " s into the music";
 
 	TempDir dir;
-	const std::vector<int16_t> reference = decodedTwice(gamePath(track.path), dir);
+	const std::vector<int16_t> reference = decodedMp3(gamePath(track.path), 2, dir.path()).samples;
 	ASSERT_GT(reference.size(), turn + 8000);
 	const long offset = bestOffset(s, start, reference, turn / 2);
 	for (long k = 1; k < turns; ++k)

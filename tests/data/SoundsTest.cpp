@@ -65,7 +65,7 @@ TEST_F(Sounds, EffectsAreShortFadedPcm)
 		EXPECT_EQ(w.rate, 44100);
 		EXPECT_GT(w.seconds(), 0.02);
 		EXPECT_LT(w.seconds(), e.longest);
-		EXPECT_GT(w.peak(0, w.samples.size()), 0.3) << "audible";
+		EXPECT_GT(w.peak(0, w.samples.size()), 0.1) << "audible";
 		EXPECT_LT(w.peak(w.samples.size() - 20, w.samples.size()), 0.01) << "faded end";
 		Mix_Chunk* chunk = Mix_LoadWAV(gamePath(e.path).c_str());
 		EXPECT_NE(chunk, nullptr) << Mix_GetError();
@@ -87,6 +87,26 @@ TEST_F(Sounds, EffectsShareOneLoudness)
 		levels += std::string(" ") + e.path + " " + std::to_string(db);
 	}
 	EXPECT_LE(loudest - quietest, 3.0) << "RMS in dB:" << levels;
+}
+
+// SDL_mixer adds the channels up without a limiter, and the game plays at
+// most six battle sounds at once over the music: six of the loudest effect
+// at its peak and the music decoded at its peak stay below full scale.
+TEST_F(Sounds, TheBattleMixHasRoomForSixEffectsOverTheMusic)
+{
+	double effect = 0, tune = 0;
+	for (const Effect& e : effects) {
+		const Wav w = readWav(gamePath(e.path));
+		effect = std::max(effect, w.peak(0, w.samples.size()));
+	}
+	TempDir dir;
+	for (const char* track :
+		{"data/music/dialogs.mp3", "data/music/brantora_theme.mp3", "data/music/gameover_continue.mp3"}) {
+		const Wav w = decodedMp3(gamePath(track), 1, dir.path());
+		ASSERT_FALSE(w.samples.empty()) << track;
+		tune = std::max(tune, w.peak(0, w.samples.size()));
+	}
+	EXPECT_LT(6 * effect + tune, 0.95) << "effects peak at " << effect << ", the music at " << tune;
 }
 
 // The two blasts are told apart by ear: a bright crack on an object, a deep
@@ -118,16 +138,11 @@ TEST_F(Sounds, MusicLoopsJoinWithoutGapOrDip)
 		EXPECT_GT(frames, 0) << "not a plain MPEG-1 Layer III stream";
 		EXPECT_FALSE(tagged) << "the tag frame plays as silence at every turn";
 
-		std::string twice = dir.file("twice.mp3");
-		std::string cmd = "cat '" + gamePath(track) + "' '" + gamePath(track) + "' > '" + twice +
-			"' && lame --quiet --decode '" + gamePath(track) + "' '" + dir.file("once.wav") +
-			"' && lame --quiet --decode '" + twice + "' '" + dir.file("twice.wav") + "'";
-		ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-		Wav once = readWav(dir.file("once.wav")), both = readWav(dir.file("twice.wav"));
+		Wav once = decodedMp3(gamePath(track), 1, dir.path()), both = decodedMp3(gamePath(track), 2, dir.path());
 		ASSERT_EQ(once.channels, 1);
 		EXPECT_GT(once.seconds(), 5.0);
 		EXPECT_LT(once.seconds(), 30.0) << "short loops keep the build fast";
-		EXPECT_GT(once.peak(0, once.samples.size()), 0.3);
+		EXPECT_GT(once.peak(0, once.samples.size()), 0.1);
 
 		// The running level: the median RMS of 10 ms windows.
 		const size_t window = 441, join = once.samples.size();

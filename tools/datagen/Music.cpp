@@ -120,7 +120,7 @@ public:
 
 	Samples finish()
 	{
-		normalise(s, 0.8f);
+		normalise(s, musicPeak);
 		return s;
 	}
 

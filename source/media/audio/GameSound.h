@@ -54,7 +54,13 @@ SoundListener soundListener();
 // Plays a sound at world position (x, y) as heard from the listener, from the
 // position's wrap-around image nearest to it: panned by the horizontal offset
 // and faded to silence at 1200 pixels. Nothing while muted or without a
-// listener.
+// listener. The battle's sounds are kept from piling up past full scale: a
+// sound started again less than 30 ms (of getTicks) after the same sound,
+// while that play goes on, joins it; one started while three plays of it go
+// on takes the place of the farthest of them, and one started while six
+// battle sounds go on the place of the farthest of those. Either way the
+// play starts afresh from the new place when that is nearer, and nothing
+// changes otherwise.
 void playBattleSound(AX::SoundID sound, float x, float y);
 
 #endif
