@@ -219,7 +219,7 @@ void makeProfileCard(Output& out)
 	c.fill(sdf::box(20, 92, 780, 95), rgba(200, 70, 60, 160));
 	// The name plate and the next-card button.
 	c.fill(sdf::box(128, 14, 356, 86, 8), rgba(14, 18, 30, 200));
-	textRight(c, "Pilot", bold, 22, 120, 36, gold);
+	textRight(c, "Pilot", bold, 20, 120, 19, gold);
 	c.fill(sdf::box(363, 11, 419, 69, 10), rgba(20, 24, 40));
 	c.paint(
 		sdf::box(365, 13, 417, 67, 9), [](float, float y) { return shade(rgba(80, 120, 190), 1.3f - (y - 13) / 60); });
@@ -229,8 +229,9 @@ void makeProfileCard(Output& out)
 		int x, y;
 	} fields[] = {{"Age", 168, 110}, {"Gender", 416, 110}, {"Wins", 404, 168}, {"Ships destroyed", 368, 225},
 		{"Credits", 217, 285}, {"Campaign", 273, 342}};
+	// Each label on the line of the value the game writes from (x, y).
 	for (const auto& f : fields)
-		textRight(c, f.label, bold, 22, f.x - 12, f.y + 12, gold);
+		textRight(c, f.label, bold, 20, f.x - 12, f.y + 1, gold);
 	// A portrait frame on the right.
 	panel(c, 590, 110, 770, 330, rgba(24, 30, 46), rgba(120, 130, 160), 8);
 	c.fill(sdf::circle(680, 185, 34), rgba(90, 100, 125));
