@@ -30,6 +30,12 @@ SDL_Rect missionButtonRect(int index)
 	return {Sint16(buttonX), Sint16(buttonTop + buttonStep * index), Uint16(buttonW), Uint16(buttonH)};
 }
 
+SDL_Rect missionDescriptionRect(const SDL_Rect& button)
+{
+	const int indent = 20, below = 25;
+	return {Sint16(button.x + indent), Sint16(button.y + below), Uint16(button.w - indent), Uint16(button.h - below)};
+}
+
 namespace {
 
 std::vector<MissionButton> layOutButtons(const std::list<Mission>& missions)
@@ -49,8 +55,7 @@ void drawButtons(SDL_Surface* background, const std::vector<MissionButton>& butt
 		const SDL_Rect& r = button.rect;
 		QLO_RectRound(screen, Sint16(r.x - 5), Sint16(r.y - 5), Sint16(r.x + r.w + 5), Sint16(r.y + r.h + 5), 5, 0);
 		RS20Font.drawToSurface(r.x, r.y, button.mission.name.c_str());
-		const SDL_Rect text = {Sint16(r.x + 20), Sint16(r.y + 25), r.w, Uint16(r.h - 25)};
-		RS20Font.drawRect(text, "    %s", button.mission.description.c_str());
+		RS20Font.drawRect(missionDescriptionRect(r), "%s", button.mission.description.c_str());
 	}
 }
 

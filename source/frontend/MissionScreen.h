@@ -19,6 +19,10 @@ extern const char* const missionCampaignFile;
 
 // Where the button of the index-th mission on offer lies.
 SDL_Rect missionButtonRect(int index);
+// The rectangle of a button into which its mission's description is
+// wrapped: below the name, indented by 20 and ending with the button. (The
+// description's lines all start at its left edge.)
+SDL_Rect missionDescriptionRect(const SDL_Rect& button);
 
 // The mission screen of human player 0: one button per mission open to the
 // pilot; a click plays the mission through (scenes, battle, results, the

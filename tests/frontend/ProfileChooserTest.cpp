@@ -15,6 +15,7 @@
 #include "media/core/Video.h"
 #include "media/input/GameButtons.h"
 #include "media/text/Fonts.h"
+#include "media/text/Typerra.h"
 #include "support/GameCopy.h"
 #include "support/InputEvents.h"
 #include "support/MenuScript.h"
@@ -378,6 +379,25 @@ TEST_F(Chooser, EscapeEndsTheEditingOnly)
 	EXPECT_EQ(player->name, "Ab");
 }
 
+// The name field takes no letter that would carry the name past its edges:
+// of twenty wide letters typed, as many as the field holds.
+TEST_F(Chooser, ANameStopsAtTheEdgeOfItsField)
+{
+	createNamed(std::string(20, 'W'));
+	size_t fitting = 0;
+	run([&] {
+		Typerra white;
+		ASSERT_TRUE(white.load(chooserLayout::fontFile, chooserLayout::fontSize, SDL_Color{255, 255, 255, 0}, 0));
+		while (nameFitsField(white, std::string(fitting + 1, 'W')))
+			++fitting;
+		SDL_FreeSurface(white.getSurface());
+	});
+	ASSERT_TRUE(player);
+	EXPECT_GT(fitting, 5u);
+	EXPECT_LT(fitting, 15u);
+	EXPECT_EQ(player->name, std::string(fitting, 'W'));
+}
+
 TEST_F(Chooser, ANameWhoseFileExistsIsRefused)
 {
 	// "Zed.brt" does not read, so it has no card; writing would destroy it.
@@ -512,8 +532,8 @@ namespace {
 
 // A name that must not name a file outside "profiles/" nor a hidden one:
 // what the name field holds after it is typed key by key (the field takes
-// no '/' and 15 characters at most), and the file name in "profiles/" that
-// can bear it (none for a path).
+// no '/' and 15 characters at most, as many as its width holds), and the
+// file name in "profiles/" that can bear it (none for a path).
 struct HostileName {
 	const char* label;
 	std::string name;
@@ -526,7 +546,7 @@ const std::vector<HostileName> hostileNames = {
 	{"Slash", "a/b", "ab", ""},
 	{"Hidden", ".hidden", ".hidden", ".hidden"},
 	// A file name holds 255 bytes at most, the extension included.
-	{"Long", std::string(300, 'n'), std::string(15, 'n'), std::string(251, 'n')},
+	{"Long", std::string(300, 'i'), std::string(15, 'i'), std::string(251, 'i')},
 	{"Newline", "a\nb", "a\nb", "a\nb"},
 };
 
