@@ -82,10 +82,12 @@ TEST_P(MusicLoop, TwentyTurnsWithoutADropoutOrADip)
 	ASSERT_TRUE(mixer.isMixerOpen());
 	ASSERT_TRUE(music.at(size_t(track.index)).isGood());
 	const Uint32 started = SDL_GetTicks();
+	// The driver writes silence from the opening of the mixer on; the music
+	// starts within a few buffers of what is written by now.
+	const size_t before = recording.frames();
 	mixer.stopMusic();
 	playMusic(music[size_t(track.index)]);
-	// The music starts within a few buffers of the recording.
-	const bool recorded = recording.waitFor((turns + 1) * turn, 120000);
+	const bool recorded = recording.waitFor(before + (turns + 1) * turn, 120000);
 	const Uint32 took = SDL_GetTicks() - started;
 	mixer.stopMusic();
 	mixer.freeMusic();
