@@ -9,6 +9,7 @@
 #include "battle/ArmedFighter.h"
 #include "battle/Environment.h"
 #include "battle/Hud.h"
+#include "battle/Startup.h"
 #include "components/Radar.h"
 #include "components/ShieldGen.h"
 #include "components/Reactor.h"
@@ -18,9 +19,11 @@
 #include "frontend/ProfileChooser.h"
 #include "frontend/TitleScreen.h"
 #include "media/core/Video.h"
+#include "media/draw/ImageHandler.h"
 #include "media/text/Fonts.h"
 #include "media/text/RandomNames.h"
 #include "media/text/TextUtils.h"
+#include "support/DummyScreen.h"
 #include "weapons/WeaponBase.h"
 
 #include <tinyxml.h>
@@ -31,6 +34,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -136,7 +141,32 @@ Uint32 screenAt(int x, int y)
 	return static_cast<Uint32*>(screen->pixels)[y * screen->pitch / 4 + x] & 0xFFFFFF;
 }
 
-class TextFit : public ContentTest {};
+// The texts of the screens need only the game's five fonts, read from
+// their sheets in the game folder as start-up reads them.
+class TextFit : public DummyScreenTest {
+protected:
+	void SetUp() override
+	{
+		DummyScreenTest::SetUp();
+		char here[4096];
+		ASSERT_NE(getcwd(here, sizeof here), nullptr);
+		previous = here;
+		ASSERT_EQ(chdir(BRANTORA_GAME_DIR), 0);
+		loadFonts();
+	}
+	void TearDown() override
+	{
+		for (Typerra* font : {&RS20Font, &BC14Font, &BKC14Font, &RB14Font, &GS45Font})
+			*font = Typerra();
+		images.doneAll();
+		ASSERT_EQ(chdir(previous.c_str()), 0);
+	}
+
+	std::string previous;
+};
+
+// The HUD and the target box, in a battle of the game started.
+class BattleTextFit : public ContentTest {};
 
 } // namespace
 
@@ -206,8 +236,8 @@ TEST_F(TextFit, ProfileCard)
 	EXPECT_TRUE(nameFitsField(white, "Kestrel Varonda")) << "a name of fifteen letters and a space";
 	for (const std::string& name : names)
 		expectInside(white, name, nameField.x + nameField.w / 2, nameField.y, true, nameField);
-	free(white.getSurface());
-	free(grey.getSurface());
+	SDL_FreeSurface(white.getSurface());
+	SDL_FreeSurface(grey.getSurface());
 }
 
 TEST_F(TextFit, Popups)
@@ -259,7 +289,7 @@ TEST_F(TextFit, ResultsColumn)
 
 // The HUD of the player's ship with every warning on, in the real fonts:
 // each text stays in the view and off the lamps and the bars.
-TEST_F(TextFit, HudWarnings)
+TEST_F(BattleTextFit, HudWarnings)
 {
 	BattleHarness battle(3);
 	testing::internal::CaptureStdout();
@@ -308,7 +338,7 @@ TEST_F(TextFit, HudWarnings)
 // The target box with the widest name and weapons a fighter can bring, on
 // a bright and on a dark ground: nothing drawn beyond the box, the box in
 // the view.
-TEST_F(TextFit, TargetBox)
+TEST_F(BattleTextFit, TargetBox)
 {
 	std::vector<std::string> mapNames, weaponNames;
 	for (const std::string& map : shippedMaps()) {
