@@ -109,9 +109,9 @@ extern Environment env;
 // Fills the battle state for the whole run: game mode 2, four empty player
 // slots, views and cameras, the long-lived empty object lists, detail 2,
 // redraws at most every 30 ms; the per-battle lists, the per-team lists and
-// the grid stay NULL. Installs the battle's sound listener and effect views
-// in the media layer. Start-up calls it once; tests and benchmarks call it to
-// get a ready `env`.
+// the grid stay NULL. Installs the battle's sound listener, effect views and
+// power-up pictures in the media layer. Start-up calls it once, before the
+// image tables are loaded; tests and benchmarks call it to get a ready `env`.
 void initBattleState();
 // Deletes the lists and arrays that initBattleState made (not the objects in
 // them) and clears their pointers, so that it can be filled again.
