@@ -34,7 +34,7 @@ void dropArray(T*& array)
 
 void initBattleState()
 {
-	env.gameMode = 2;
+	env.gameMode = MODE_MAP_TEAMS;
 	env.teamFighters = nullptr;
 	env.playerShips = nullptr;
 	env.effects = nullptr;
