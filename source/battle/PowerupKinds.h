@@ -33,7 +33,8 @@ struct PowerupKind {
 	// rollFrom up to (not including) rollTo percent of the chance. The shares
 	// of the kinds do not overlap.
 	int rollFrom, rollTo;
-	// The picture, slot id of powerupImage, with its registry id.
+	// The picture, which goes into slot `id` of powerupImage, and its id in
+	// the image registry.
 	KindPicture picture;
 	// A new free power-up of the kind.
 	Powerup* (*make)(float x, float y, float vx, float vy);

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "media/core/KindTable.h"
-
 #include "weapons/ForceProjectiles.h"
 #include "weapons/LaserProjectiles.h"
 #include "weapons/MissileProjectiles.h"
