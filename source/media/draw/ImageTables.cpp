@@ -232,7 +232,7 @@ bool initImages()
 
 	shipImage = newTable<SDL_Surface*>(SHIP_SLOTS);
 	const std::vector<TablePicture> powerups = powerupPictures();
-	powerupImage = newTable<SDL_Surface*>(powerupPictureCount);
+	powerupImage = powerupPictureCount ? newTable<SDL_Surface*>(powerupPictureCount) : nullptr;
 	return loadPictures(shipPictures, shipImage, true, taken) && loadPictures(turretPictures, nullptr, false, taken) &&
 		loadPictures(powerups.data(), powerups.size(), powerupImage, false, taken) &&
 		loadPictures(markerPictures, nullptr, false, taken) && loadFrameSets();

@@ -33,7 +33,7 @@ struct KindPicture {
 typedef KindPicture (*KindPictureSource)(int kind);
 // The power-up pictures: the battle's table of power-up kinds installs its
 // count and source before initImages, which loads picture k into slot k of
-// powerupImage. Without a source powerupImage has no slots.
+// powerupImage. Without a source powerupImage is null.
 void setPowerupPictures(int count, KindPictureSource source);
 
 // Loads the tables and registers their pictures in objectImages. A picture
