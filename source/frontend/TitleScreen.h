@@ -28,8 +28,9 @@ std::vector<TitleText> titlePageTexts(int page, int w);
 
 // The title screen: the title picture under a drifting star field, faded in
 // at the first showing, with three pages of text in turn (version, credits,
-// what the full version brings). Returns 2 for a press once the third page
-// has been shown, -1 for a quit event or the escape button.
+// what the full version brings). Returns MENU_SINGLE_PLAYER for a press once
+// the third page has been shown, MENU_QUIT for a quit event or the escape
+// button (MenuState.h).
 int titleScreen(bool firstTime);
 
 #endif
