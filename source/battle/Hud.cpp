@@ -136,7 +136,7 @@ void drawArrow(int view, SDL_Rect v, FightingObject* focus, FightingObject* f)
 	if (!(dd < 1000000.0f))
 		return;
 	int d2 = (int)dd;
-	SDL_Rect seen = QLO_MakeRect((Sint16)(int)sx, (Sint16)(int)sy, Uint16(base->w), Uint16(base->h));
+	SDL_Rect seen = QLO_MakeRect(toSint16(sx), toSint16(sy), Uint16(base->w), Uint16(base->h));
 	if (d2 > 999999 || RectAND(&seen, &v, nullptr))
 		return;
 	SDL_Surface* arrow = getTeamArrow(f->getTeam());

@@ -10,6 +10,7 @@
 #include "media/draw/ImageTables.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponKinds.h"
+#include "media/core/Helpers.h"
 
 Ship::Ship(int imageId, HumanPlayer*, const std::string& shipName) : ArmedFighter(KIND_SHIP, imageId, shipName) {}
 
@@ -43,8 +44,8 @@ bool Ship::comp()
 			}
 		}
 	}
-	positionRect.x = Sint16(x);
-	positionRect.y = Sint16(y);
+	positionRect.x = toSint16(x);
+	positionRect.y = toSint16(y);
 	return true;
 }
 

@@ -4,6 +4,7 @@
 #include "components/Engine.h"
 #include "components/Radar.h"
 #include "weapons/WeaponBase.h"
+#include "media/core/Helpers.h"
 
 Turret::Turret(int imageId, HumanPlayer*, const std::string& turretName)
 	: ArmedFighter(KIND_TURRET, imageId, turretName)
@@ -23,8 +24,8 @@ bool Turret::comp()
 		if (weapon2)
 			weapon2->comp(this);
 	}
-	positionRect.x = Sint16(x);
-	positionRect.y = Sint16(y);
+	positionRect.x = toSint16(x);
+	positionRect.y = toSint16(y);
 	return true;
 }
 
