@@ -7,6 +7,7 @@
 #include "battle/Junk.h"
 #include "frontend/BattleSetup.h"
 #include "frontend/MenuFlow.h"
+#include "frontend/ProfileFile.h"
 #include "media/audio/AXMixer.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/core/FTimer.h"
@@ -160,6 +161,7 @@ bool startUpAfterLogo()
 		return false;
 	if (!initImages())
 		return false;
+	removeUnfinishedSaves();
 	keystates = SDL_GetKeyState(nullptr);
 	timer.initDelay();
 	timer.setFps(50);
@@ -173,9 +175,8 @@ bool startUpAfterLogo()
 void shutDown()
 {
 	TTF_Quit();
-	AX::Aurelix& mixer = AX::Aurelix::instance();
-	mixer.freeSounds();
-	mixer.closeMixer();
+	releaseSounds();
+	AX::Aurelix::instance().closeMixer();
 	deletePlayers();
 	// A font whose sheet went back draws nothing rather than freed pixels.
 	for (const FontSheet& f : fontSheets) {
@@ -186,6 +187,7 @@ void shutDown()
 	freeJunk();
 	resetHudCaches();
 	freeTeamData();
+	freeImages();
 }
 
 void EnableUnicode(bool on)

@@ -290,6 +290,12 @@ bool saveProfile(HumanPlayer* player)
 		[&](FILE* file) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); });
 }
 
+void removeUnfinishedSaves()
+{
+	for (const std::string& name : ioRemoveWriteTemps(profileFolder, ".brt"))
+		std::printf("Removed %s%s, left by a save that did not finish.\n", profileFolder, name.c_str());
+}
+
 bool loadProfile(HumanPlayer*& player)
 {
 	const std::string path = profilePath(player->name);

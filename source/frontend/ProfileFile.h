@@ -40,6 +40,11 @@ bool isUsableProfileName(const std::string& name);
 // the write fails.
 bool saveProfile(HumanPlayer* player);
 
+// Removes the temporary files that saves stopped half way (a killed game, a
+// power cut) left in the profile folder, with a line naming each; nothing
+// else there is touched. Start-up calls it.
+void removeUnfinishedSaves();
+
 // Reads the profile file of the player's current name into the player: the
 // record, campaigns (an entry already held keeps its own), controls, garage
 // (appended) and a new ship, which replaces the one the player had. False,

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 SDL_Surface** image = nullptr;
 SDL_Surface** shipImage = nullptr;
@@ -111,6 +112,9 @@ const FrameSet frameSets[FRAME_SETS] = {
 	{3, "pics/wingmen/wing1", true, PLAIN, 100},
 };
 
+// Every picture initImages made, for freeImages.
+std::vector<SDL_Surface*> loadedPictures;
+
 bool reportUnreadable(const std::string& path)
 {
 	std::printf("Failed to load picture: %s (%s)\n", path.c_str(), IMG_GetError());
@@ -125,7 +129,9 @@ SDL_Surface* loadPicture(const std::string& path, Conversion conversion)
 	SDL_Surface* picture = nullptr;
 	if (loaded)
 		picture = conversion == ALPHA ? displayFormatAlpha(loaded) : QLO_DisplayFormat(loaded);
-	if (!picture)
+	if (picture)
+		loadedPictures.push_back(picture);
+	else
 		reportUnreadable(path);
 	return picture;
 }
@@ -198,6 +204,7 @@ bool initImages()
 	image[15] = images.copy(arrow, nullptr);
 	if (!image[15])
 		return reportUnreadable(arrow);
+	loadedPictures.push_back(image[15]);
 	QLO_SetColorkey(image[15], magentaKey(image[15]));
 
 	shipImage = newTable<SDL_Surface*>(SHIP_SLOTS);
@@ -205,6 +212,29 @@ bool initImages()
 	return loadPictures(shipPictures, shipImage, true) && loadPictures(turretPictures, nullptr, false) &&
 		loadPictures(powerupPictures, powerupImage, false) && loadPictures(markerPictures, nullptr, false) &&
 		loadFrameSets();
+}
+
+template <class T>
+void dropTable(T*& table)
+{
+	delete[] table;
+	table = nullptr;
+}
+
+void freeImages()
+{
+	objectImages.clear();
+	for (SDL_Surface* picture : loadedPictures)
+		SDL_FreeSurface(picture);
+	loadedPictures.clear();
+	if (animation)
+		for (int set = 0; set < FRAME_SETS; ++set)
+			delete[] animation[set];
+	dropTable(animation);
+	dropTable(animationNumFrames);
+	dropTable(image);
+	dropTable(shipImage);
+	dropTable(powerupImage);
 }
 
 SDL_Surface* getEPodImage(int team)

@@ -29,6 +29,10 @@ extern int EPodImageCount;
 // " and the path) and false is returned at once; start-up must stop then.
 [[nodiscard]] bool initImages();
 
+// Frees every picture initImages loaded and the tables, which become null,
+// and empties objectImages; shutdown calls it.
+void freeImages();
+
 // The escape pod of the team; a team without an entry gets the plain escape
 // pod picture.
 SDL_Surface* getEPodImage(int team);
