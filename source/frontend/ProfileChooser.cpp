@@ -446,6 +446,11 @@ void loadExistingProfiles(std::list<Profile>& cards)
 		if (entry.size() < extensionLength + 1 ||
 			entry.compare(entry.size() - extensionLength, extensionLength, extension) != 0)
 			continue;
+		// A named pipe or a device would be waited on; a folder holds no profile.
+		if (!ioIsFile(profileFolder + entry)) {
+			std::printf("Skipping %s%s: not a regular file.\n", profileFolder, entry.c_str());
+			continue;
+		}
 		const std::string name = entry.substr(0, entry.size() - extensionLength);
 		HumanPlayer* player = new HumanPlayer(name, 0);
 		try {

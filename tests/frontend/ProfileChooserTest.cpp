@@ -289,6 +289,9 @@ TEST_F(Chooser, ListingSkipsForeignShortAndUnreadableFilesAndNamesCardsByFile)
 	dir.write("profiles/notes.txt", "x");
 	dir.write("profiles/bad.brt", "<BRT_Profile_Save>");
 	dir.write("profiles/cut.brt", "<BRT_Profile_Save><Version value=\"1\"/></BRT_Profile_Save>");
+	// Would be waited on for a writer, or hold no profile.
+	ASSERT_EQ(mkfifo("profiles/pipe.brt", 0644), 0);
+	ASSERT_EQ(mkdir("profiles/folder.brt", 0755), 0);
 	std::list<Profile> cards;
 	testing::internal::CaptureStdout();
 	loadExistingProfiles(cards);
@@ -308,6 +311,13 @@ TEST_F(Chooser, ListingSkipsForeignShortAndUnreadableFilesAndNamesCardsByFile)
 	EXPECT_NE(out.find("Error loading profile from 'bad.brt': bad.brt\n"), std::string::npos) << out;
 	EXPECT_NE(out.find("Error loading profile from 'cut.brt': Player not found.\n"), std::string::npos) << out;
 	EXPECT_EQ(out.find("notes"), std::string::npos) << out;
+	for (const std::string skipped : {"pipe.brt", "folder.brt"}) {
+		// One line, and nothing else of it.
+		const size_t at = out.find("Skipping profiles/" + skipped + ": not a regular file.\n");
+		EXPECT_NE(at, std::string::npos) << out;
+		EXPECT_EQ(out.find(skipped), at + 18) << out;
+		EXPECT_EQ(out.rfind(skipped), at + 18) << out;
+	}
 }
 
 TEST_F(Chooser, AMovedFileAndAOneLetterFilePlayUnderTheirPilotsNames)

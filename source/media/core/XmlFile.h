@@ -30,7 +30,7 @@ class TiXmlDocument;
 // What became of reading an XML file.
 enum class XmlFileStatus {
 	Parsed, // read and parsed: the document holds the file
-	NotOpened, // the file could not be opened or read
+	NotOpened, // the file could not be opened or read, or is no regular file
 	Refused, // too large or nested too deep; TinyXML never saw it
 	NotParsed, // not well-formed XML
 };
@@ -44,7 +44,8 @@ const int MaxXmlDepth = 256;
 // path, as LoadFile does). Line ends are read as LoadFile reads them and the
 // text ends at its first zero byte. Anything but Parsed leaves a one-line
 // reason: the system's error for a file that could not be opened or read,
-// the limit that was passed, or TinyXML's description with its line and
+// "Not a regular file" for a named pipe, a device or the like (never waited
+// on), the limit that was passed, or TinyXML's description with its line and
 // column.
 XmlFileStatus readXmlFile(const std::string& path, TiXmlDocument& document, std::string& reason);
 
