@@ -250,6 +250,10 @@ std::string printProfile(HumanPlayer* player)
 	version->SetAttribute("value", profileVersion);
 	root->LinkEndChild(version);
 	player->savePlayer(root);
+	if (const int mended = xmlMendBrokenCharacters(root))
+		std::printf(
+			"Profile \"%s\": %d texts held bytes that are not UTF-8 characters; each such byte is saved as '?'.\n",
+			player->name.c_str(), mended);
 	TiXmlPrinter printer;
 	document.Accept(&printer);
 	return std::string(printer.CStr(), printer.Size());

@@ -37,7 +37,8 @@ bool isUsableProfileName(const std::string& name);
 // Writes the player's profile over its file in one step (the folder is made
 // when missing); false, with nothing written and an old file left as it was,
 // for a name that isUsableProfileName refuses (with a line saying so) or when
-// the write fails.
+// the write fails. Bytes of the texts that would not read back as written
+// are saved as '?', with a line saying so.
 bool saveProfile(HumanPlayer* player);
 
 // Removes the temporary files that saves stopped half way (a killed game, a

@@ -483,6 +483,24 @@ TEST_F(ProfileFile, SaveLoadSaveIsByteIdentical)
 	EXPECT_EQ(fileText(profilePath("Ann")), first);
 }
 
+TEST_F(ProfileFile, TextsThatWouldNotReadBackAreSavedWithAQuestionMarkAndALine)
+{
+	std::unique_ptr<HumanPlayer> p = samplePlayer();
+	p->currentCampaign = "Tale\xE8\x03";
+	p->object->setName("Vex\xC3");
+	testing::internal::CaptureStdout();
+	ASSERT_TRUE(saveProfile(p.get()));
+	EXPECT_EQ(testing::internal::GetCapturedStdout(),
+		"Profile \"Ann\": 2 texts held bytes that are not UTF-8 characters; each such byte is saved as '?'.\n");
+	const std::string first = fileText(profilePath("Ann"));
+	EXPECT_NE(first.find("currentCampaign=\"Tale?&#x03;\""), std::string::npos) << first;
+	ASSERT_EQ(load(), "");
+	EXPECT_EQ(loaded->currentCampaign, "Tale?\x03");
+	EXPECT_EQ(loaded->object->name, "Vex?");
+	ASSERT_TRUE(saveProfile(loaded.get()));
+	EXPECT_EQ(fileText(profilePath("Ann")), first);
+}
+
 TEST_F(ProfileFile, ALoadedProfileSavesUnderItsPlayerName)
 {
 	writeSample([](TiXmlElement*) {});

@@ -399,7 +399,52 @@ std::string parseError(const TiXmlDocument& document)
 	return description;
 }
 
+// Replaces every lead byte that lacks its continuation bytes; true when one was.
+bool mendBrokenCharacters(std::string& text)
+{
+	bool mended = false;
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		const int length = TiXmlBase::utf8ByteTable[static_cast<unsigned char>(text[i])];
+		if (length <= 1)
+			continue;
+		int whole = 1;
+		while (
+			whole < length && i + whole < text.size() && (static_cast<unsigned char>(text[i + whole]) & 0xC0) == 0x80)
+			++whole;
+		if (whole == length) {
+			i += length - 1;
+		} else {
+			text[i] = '?';
+			mended = true;
+		}
+	}
+	return mended;
+}
+
 } // namespace
+
+int xmlMendBrokenCharacters(TiXmlNode* node)
+{
+	int mended = 0;
+	if (TiXmlElement* element = node->ToElement()) {
+		for (TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
+			std::string value = a->ValueStr();
+			if (mendBrokenCharacters(value)) {
+				a->SetValue(value);
+				++mended;
+			}
+		}
+	} else if (TiXmlText* text = node->ToText()) {
+		std::string value = text->ValueStr();
+		if (mendBrokenCharacters(value)) {
+			text->SetValue(value);
+			++mended;
+		}
+	}
+	for (TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling())
+		mended += xmlMendBrokenCharacters(child);
+	return mended;
+}
 
 int xmlNestingDepth(const std::string& text, int limit, int* line)
 {

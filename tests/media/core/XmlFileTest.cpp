@@ -250,3 +250,42 @@ TEST(XmlNesting, EndTagsThatTinyXmlDoesNotSeeDoNotClose)
 	}
 }
 
+TEST(XmlFile, BrokenCharactersAreMendedSoThatTextsReadBackAsWritten)
+{
+	const struct {
+		std::string text, mended;
+	} cases[] = {
+		{"plain", "plain"},
+		{"Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x98\x80", "Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x98\x80"},
+		{"Tale\xE8\x03", "Tale?\x03"},
+		{"Tale\xE8&#x03;", "Tale?&#x03;"},
+		{"cut \xE2\x82", "cut ?\x82"},
+		{"\xC3", "?"},
+		{"\xF0\x9F\x98 x", "?\x9F\x98 x"},
+		{"lone \x80 and \xFF", "lone \x80 and \xFF"},
+	};
+	auto print = [](const TiXmlDocument& d) {
+		TiXmlPrinter printer;
+		d.Accept(&printer);
+		return std::string(printer.CStr());
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.text);
+		TiXmlDocument document;
+		document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+		TiXmlElement* root = new TiXmlElement("Root");
+		root->SetAttribute("value", c.text);
+		root->LinkEndChild(new TiXmlText(c.text));
+		document.LinkEndChild(root);
+		EXPECT_EQ(xmlMendBrokenCharacters(&document), c.text == c.mended ? 0 : 2);
+		EXPECT_EQ(root->Attribute("value"), c.mended);
+		EXPECT_EQ(root->GetText(), c.mended);
+		// Written and read again, the texts are what was written.
+		const std::string first = print(document);
+		TiXmlDocument again;
+		again.Parse(first.c_str());
+		ASSERT_FALSE(again.Error()) << first;
+		EXPECT_EQ(again.RootElement()->Attribute("value"), c.mended);
+		EXPECT_EQ(print(again), first);
+	}
+}
