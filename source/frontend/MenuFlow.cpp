@@ -4,8 +4,8 @@
 #include "battle/HumanPlayer.h"
 #include "frontend/DialogRun.h"
 #include "frontend/MissionScreen.h"
+#include "frontend/Notice.h"
 #include "frontend/ProfileChooser.h"
-#include "frontend/ProfileFile.h"
 #include "frontend/TitleScreen.h"
 #include "media/core/FrameHook.h"
 #include "media/core/Video.h"
@@ -61,7 +61,7 @@ int localSingle()
 		bool played = true;
 		while (played) {
 			played = goToMissions();
-			saveProfile(env.players[0]);
+			saveProfileTellingPlayer(env.players[0]);
 		}
 	}
 	return -1;

@@ -6,7 +6,6 @@
 #include "frontend/Campaign.h"
 #include "frontend/DialogRun.h"
 #include "frontend/Notice.h"
-#include "frontend/ProfileFile.h"
 #include "media/core/FTimer.h"
 #include "media/core/FrameHook.h"
 #include "media/core/Helpers.h"
@@ -105,7 +104,7 @@ void playMission(HumanPlayer& player, int& step, const Mission& chosen)
 		if (mission.hide_on_failure)
 			completedMission(player, mission);
 	}
-	saveProfile(&player);
+	saveProfileTellingPlayer(&player);
 	doDialogScene(mission.dialog_after, won);
 	if (stepGrew) {
 		const auto& dialogs = player.campaigns[player.currentCampaign].dialogs;

@@ -34,7 +34,8 @@ std::list<Mission> offeredMissions(const std::string& file, HumanPlayer& player,
 // The mission screen of human player 0: one button per mission open to the
 // pilot; a click plays the mission through (scenes, battle, results, the
 // campaign update and the profile save). A campaign file that offers no
-// missions because it is damaged is told to the pilot in a popup. True after a mission was played, false when the pilot left
+// missions because it is damaged, or a save that fails, is told to the pilot
+// in a popup. True after a mission was played, false when the pilot left
 // with the escape button.
 bool goToMissions();
 

@@ -1,6 +1,8 @@
 #include "frontend/Notice.h"
 
+#include "battle/HumanPlayer.h"
 #include "frontend/Popup.h"
+#include "frontend/ProfileFile.h"
 #include "media/text/Fonts.h"
 #include "media/text/TextUtils.h"
 
@@ -28,4 +30,14 @@ void tellPlayer(const std::string& message)
 	std::printf("%s\n", line.c_str());
 	std::fflush(stdout);
 	showNotice(message);
+}
+
+bool saveProfileTellingPlayer(HumanPlayer* player)
+{
+	std::string why;
+	if (saveProfile(player, &why))
+		return true;
+	const std::string file = player ? profilePath(player->name) : std::string("the profile");
+	tellPlayer("Your progress could not be saved to " + file + ": " + why + ".\nThe file keeps what it held before.");
+	return false;
 }

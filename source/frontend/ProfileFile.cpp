@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -278,20 +279,26 @@ bool isUsableProfileName(const std::string& name)
 	return true;
 }
 
-bool saveProfile(HumanPlayer* player)
+bool saveProfile(HumanPlayer* player, std::string* why)
 {
 	if (!player)
 		return false;
 	if (!isUsableProfileName(player->name)) {
 		std::printf(
 			"Not saving the profile: the pilot's name \"%s\" cannot name a profile file.\n", player->name.c_str());
+		if (why)
+			*why = "the pilot's name cannot name a profile file";
 		return false;
 	}
 	const std::string text = printProfile(player);
 	if (!ioIsDir(profileFolder))
 		mkdir(profileFolder, 0755);
-	return ioWriteReplacing(profilePath(player->name),
+	errno = 0;
+	const bool saved = ioWriteReplacing(profilePath(player->name),
 		[&](FILE* file) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); });
+	if (!saved && why)
+		*why = errno ? std::strerror(errno) : "the file could not be written";
+	return saved;
 }
 
 void removeUnfinishedSaves()

@@ -37,9 +37,10 @@ bool isUsableProfileName(const std::string& name);
 // Writes the player's profile over its file in one step (the folder is made
 // when missing); false, with nothing written and an old file left as it was,
 // for a name that isUsableProfileName refuses (with a line saying so) or when
-// the write fails. Bytes of the texts that would not read back as written
-// are saved as '?', with a line saying so.
-bool saveProfile(HumanPlayer* player);
+// the write fails. why, when given, receives the reason of a failure. Bytes
+// of the texts that would not read back as written are saved as '?', with a
+// line saying so.
+bool saveProfile(HumanPlayer* player, std::string* why = nullptr);
 
 // Removes the temporary files that saves stopped half way (a killed game, a
 // power cut) left in the profile folder, with a line naming each; nothing

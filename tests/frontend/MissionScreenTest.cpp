@@ -244,6 +244,28 @@ TEST(MissionScreen, ADamagedCampaignIsToldAndOffersNothingLeavingThePilotAsItWas
 	}
 }
 
+TEST(MissionScreen, AFailedSaveAfterTheBattleIsTold)
+{
+	// A file where the profile folder should be: nothing can be saved.
+	Visiting run;
+	run.campaignText = campaign("file=\"maps/fixture.brm\"");
+	run.mapText = won;
+	run.noticeAtSave = true;
+	run.prepare = [] {
+		for (const std::string& entry : ioList("profiles", false, true))
+			ioDelete("profiles/" + entry);
+		ASSERT_EQ(rmdir("profiles"), 0);
+		std::ofstream("profiles") << "not a folder";
+	};
+	const Outcome o = visit(run);
+	EXPECT_TRUE(o.played);
+	EXPECT_EQ(o.step, 1);
+	EXPECT_NE(o.printed.find("Your progress could not be saved to profiles/Wren.brt: Not a directory. The file keeps "
+							 "what it held before.\n"),
+		std::string::npos)
+		<< o.printed;
+}
+
 TEST(MissionScreen, EscapeLeavesWithoutPlaying)
 {
 	const Outcome o = playMission("file=\"maps/fixture.brm\"", won, 0, Escape);
