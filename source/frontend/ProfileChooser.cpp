@@ -24,6 +24,7 @@
 #include "components/ShieldGen.h"
 #include "components/Special.h"
 #include "components/Stealth.h"
+#include "frontend/Notice.h"
 #include "frontend/Popup.h"
 #include "frontend/ProfileFile.h"
 #include "frontend/RandomNames.h"
@@ -350,11 +351,20 @@ void Chooser::acceptSaved(Profile& chosen)
 	player->currentCampaign = newProfileCampaign;
 	const std::string entry = chosen.name + extension;
 	try {
+		std::string why;
+		if (loadProfile(player, &why)) {
+			if (!isUsableProfileName(player->name))
+				throw std::runtime_error("the pilot's name \"" + player->name + "\" cannot name a profile file.");
+		} else if (ioExists(profilePath(chosen.name))) {
+			// Damaged since the list was made: as a profile that does not
+			// read completely, it is never played, so never saved over.
+			throw std::runtime_error(why);
+		}
 		// A file gone since the list was made leaves the player as set up.
-		if (loadProfile(player) && !isUsableProfileName(player->name))
-			throw std::runtime_error("the pilot's name \"" + player->name + "\" cannot name a profile file.");
 	} catch (const std::exception& error) {
 		reportUnreadable(entry, error);
+		showNotice("The profile " + profilePath(chosen.name) + " cannot be read: " + error.what() +
+			"\nIts card is taken away; the file is left as it is.");
 		delete player;
 		dropCurrent();
 		return;

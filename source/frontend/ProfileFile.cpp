@@ -307,14 +307,17 @@ void removeUnfinishedSaves()
 		std::printf("Removed %s%s, left by a save that did not finish.\n", profileFolder, name.c_str());
 }
 
-bool loadProfile(HumanPlayer*& player)
+bool loadProfile(HumanPlayer*& player, std::string* why)
 {
 	const std::string path = profilePath(player->name);
 	TiXmlDocument document;
 	std::string reason;
 	const XmlFileStatus status = readXmlFile(path, document, reason);
 	if (status != XmlFileStatus::Parsed) {
-		std::printf("%s\n%s\n", xmlFileFailure("profile", status, path).c_str(), reason.c_str());
+		const std::string failure = xmlFileFailure("profile", status, path);
+		std::printf("%s\n%s\n", failure.c_str(), reason.c_str());
+		if (why)
+			*why = failure + " " + reason;
 		return false;
 	}
 	TiXmlNode* rootNode = document.FirstChild("BRT_Profile_Save");

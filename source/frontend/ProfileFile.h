@@ -50,9 +50,9 @@ void removeUnfinishedSaves();
 // Reads the profile file of the player's current name into the player: the
 // record, campaigns (an entry already held keeps its own), controls, garage
 // (appended) and a new ship, which replaces the one the player had. False,
-// with the reason printed, when the file does not open or parse; true once
-// read; throws for anything missing.
-bool loadProfile(HumanPlayer*& player);
+// with the reason printed (and put in why, when given), when the file does
+// not open or parse; true once read; throws for anything missing.
+bool loadProfile(HumanPlayer*& player, std::string* why = nullptr);
 
 // Reads a Ship element into the fighter: name, mass, detail colour, shield
 // picture and picture in that order, then the parts of its children, each
