@@ -165,6 +165,7 @@ Outcome playMission(const std::string& rules, const std::string& mapText, int st
 	run.mapText = mapText;
 	run.step = step;
 	run.visit = how;
+	run.noticeAtBattle = how == NoBattle;
 	return visit(run);
 }
 
@@ -208,13 +209,17 @@ TEST(MissionScreen, UpdateRulesOfWinsAndLosses)
 	}
 }
 
-TEST(MissionScreen, AMissingMapIsALossThatIsSaved)
+TEST(MissionScreen, AMissingMapIsALossThatIsSavedAndTold)
 {
 	const Outcome o = playMission("file=\"maps/nowhere.brm\" step_decrease=\"2\"", "", 3, NoBattle);
 	EXPECT_TRUE(o.played);
 	EXPECT_EQ(o.step, 1);
 	EXPECT_FALSE(o.done);
 	EXPECT_NE(o.saved.find("step=\"1\""), std::string::npos);
+	EXPECT_NE(o.printed.find("The battle map maps/nowhere.brm could not be loaded: Failed to load map: Couldn't open "
+							 "maps/nowhere.brm. No such file or directory The mission counts as lost.\n"),
+		std::string::npos)
+		<< o.printed;
 }
 
 TEST(MissionScreen, ADamagedCampaignIsToldAndOffersNothingLeavingThePilotAsItWas)
