@@ -1,13 +1,11 @@
 #include "battle/Startup.h"
 
 #include "battle/Environment.h"
+#include "battle/FrontEndServices.h"
 #include "battle/Hud.h"
 #include "battle/HeldControls.h"
 #include "battle/HumanPlayer.h"
 #include "battle/Junk.h"
-#include "frontend/BattleSetup.h"
-#include "frontend/MenuFlow.h"
-#include "frontend/ProfileFile.h"
 #include "media/audio/AXMixer.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/core/FTimer.h"
@@ -161,7 +159,8 @@ bool startUpAfterLogo()
 		return false;
 	if (!initImages())
 		return false;
-	removeUnfinishedSaves();
+	if (frontEndServices().atStartUp)
+		frontEndServices().atStartUp();
 	keystates = SDL_GetKeyState(nullptr);
 	timer.initDelay();
 	timer.setFps(50);
@@ -186,7 +185,8 @@ void shutDown()
 	images.done(arrowPath, 0);
 	freeJunk();
 	resetHudCaches();
-	freeTeamData();
+	if (frontEndServices().freeTeamData)
+		frontEndServices().freeTeamData();
 	freeImages();
 }
 
@@ -235,7 +235,8 @@ int brantoraMain(int argc, char** argv)
 		shutDown();
 		return fatal;
 	}
-	redirectMenu();
+	if (frontEndServices().menus)
+		frontEndServices().menus();
 	shutDown();
 	return 0;
 }

@@ -1,11 +1,15 @@
 #include "frontend/MenuFlow.h"
 
 #include "battle/Environment.h"
+#include "battle/FrontEndServices.h"
 #include "battle/HumanPlayer.h"
+#include "frontend/BattleSetup.h"
 #include "frontend/DialogRun.h"
 #include "frontend/MissionScreen.h"
 #include "frontend/Notice.h"
+#include "frontend/Popup.h"
 #include "frontend/ProfileChooser.h"
+#include "frontend/ProfileFile.h"
 #include "frontend/TitleScreen.h"
 #include "media/core/FrameHook.h"
 #include "media/core/Video.h"
@@ -82,4 +86,14 @@ void redirectMenu()
 		else
 			return;
 	}
+}
+
+void installFrontEnd()
+{
+	FrontEndServices services;
+	services.menus = redirectMenu;
+	services.popup = genPop;
+	services.freeTeamData = freeTeamData;
+	services.atStartUp = removeUnfinishedSaves;
+	setFrontEndServices(services);
 }
