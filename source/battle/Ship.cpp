@@ -7,10 +7,10 @@
 #include "components/Boosters.h"
 #include "components/Engine.h"
 #include "components/Hull.h"
+#include "media/core/Helpers.h"
 #include "media/draw/ImageTables.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponKinds.h"
-#include "media/core/Helpers.h"
 
 Ship::Ship(int imageId, HumanPlayer*, const std::string& shipName) : ArmedFighter(KIND_SHIP, imageId, shipName) {}
 

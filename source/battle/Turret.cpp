@@ -3,8 +3,8 @@
 #include "battle/Environment.h"
 #include "components/Engine.h"
 #include "components/Radar.h"
-#include "weapons/WeaponBase.h"
 #include "media/core/Helpers.h"
+#include "weapons/WeaponBase.h"
 
 Turret::Turret(int imageId, HumanPlayer*, const std::string& turretName)
 	: ArmedFighter(KIND_TURRET, imageId, turretName)

@@ -7,10 +7,10 @@
 #include "battle/FightingObject.h"
 #include "battle/Geometry.h"
 #include "battle/StatusMarks.h"
+#include "media/core/Helpers.h"
 #include "media/core/Video.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/SurfaceHelpers.h"
-#include "media/core/Helpers.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "media/core/Video.h"
+
 #include "media/core/Helpers.h"
 
 #include <SDL_image.h>
