@@ -85,7 +85,7 @@ void drawDistressCircles(int view, FightingObject* focus)
 		float x = float(d->x), y = float(d->y);
 		getRelativePosf(x, y, focus->x, focus->y);
 		getScreenCoordsf(x, y, view);
-		QLO_Circle(screen, Sint16(x), Sint16(y), 60 * s, d->color);
+		QLO_Circle(screen, toSint16(x), toSint16(y), 60 * s, d->color);
 	}
 	QLO_RestoreClip(screen);
 }
