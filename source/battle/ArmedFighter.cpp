@@ -463,9 +463,9 @@ void ArmedFighter::draw(int sx, int sy, SDL_Rect view, bool isFocus)
 	bool bars = showsBars(isFocus);
 	bool seen = turnEveryDraw || meetsView(sx, sy, pic, view, bars);
 	if (seen && pic)
-		QLO_Draw(pic, screen, Sint16(sx - pic->w / 2), Sint16(sy - pic->h / 2));
+		QLO_Draw(pic, screen, toSint16(sx - pic->w / 2), toSint16(sy - pic->h / 2));
 	if (seen && showsShield() && shieldImage.base)
-		QLO_DrawCenter(shieldImage.base, screen, Sint16(sx), Sint16(sy));
+		QLO_DrawCenter(shieldImage.base, screen, toSint16(sx), toSint16(sy));
 	if (exploding)
 		drawExplosion(sx, sy);
 	if (seen && bars) {

@@ -85,7 +85,7 @@ void drawDistressCircles(int view, FightingObject* focus)
 		float x = float(d->x), y = float(d->y);
 		getRelativePosf(x, y, focus->x, focus->y);
 		getScreenCoordsf(x, y, view);
-		QLO_Circle(screen, Sint16(x), Sint16(y), 60 * s, d->color);
+		QLO_Circle(screen, toSint16(x), toSint16(y), 60 * s, d->color);
 	}
 	QLO_RestoreClip(screen);
 }
@@ -136,7 +136,7 @@ void drawArrow(int view, SDL_Rect v, FightingObject* focus, FightingObject* f)
 	if (!(dd < 1000000.0f))
 		return;
 	int d2 = (int)dd;
-	SDL_Rect seen = QLO_MakeRect((Sint16)(int)sx, (Sint16)(int)sy, Uint16(base->w), Uint16(base->h));
+	SDL_Rect seen = QLO_MakeRect(toSint16(sx), toSint16(sy), Uint16(base->w), Uint16(base->h));
 	if (d2 > 999999 || RectAND(&seen, &v, nullptr))
 		return;
 	SDL_Surface* arrow = getTeamArrow(f->getTeam());

@@ -226,11 +226,9 @@ void Radar::compr(FightingObject* owner, int, int, SDL_Rect view)
 	}
 	if (!env.fighters || env.fighters->size() == 0)
 		currentTarget = nullptr;
-	if (env.dt > 0) {
-		scanTimer -= env.dt;
-		if (scanTimer <= 0 && env.fighters)
-			targetDistSq = scan(owner);
-	}
+	scanTimer -= env.dt;
+	if (scanTimer <= 0 && env.fighters)
+		targetDistSq = scan(owner);
 	if (hasRange)
 		drawProjectileMarks(owner, display);
 	owner->addEnergy(-energyUsage.get() * env.dt);

@@ -55,8 +55,8 @@ public:
 	// One drawn frame of a human pilot's radar: the display in the view's
 	// top-left corner (the two ints play no part), the aim marks, the scan
 	// when it is due and the energy it uses. Switched off it shows only the
-	// display's rim and view outline and has no target; with the world
-	// frozen (no frame time) it neither scans nor spends.
+	// display's rim and view outline and has no target. A due scan runs
+	// also while no time passes (the countdown), which spends nothing.
 	void compr(FightingObject* owner, int, int, SDL_Rect view);
 	// The target box in the view's top-right corner: what infoFlags asks for.
 	void drawTargetInfo(SDL_Rect view);

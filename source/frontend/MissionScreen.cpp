@@ -5,7 +5,7 @@
 #include "frontend/BattleSetup.h"
 #include "frontend/Campaign.h"
 #include "frontend/DialogRun.h"
-#include "frontend/ProfileFile.h"
+#include "frontend/Notice.h"
 #include "media/core/FTimer.h"
 #include "media/core/FrameHook.h"
 #include "media/core/Helpers.h"
@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <list>
 #include <vector>
 
@@ -108,7 +109,7 @@ void playMission(HumanPlayer& player, int& step, const Mission& chosen)
 		if (mission.hide_on_failure)
 			completedMission(player, mission);
 	}
-	saveProfile(&player);
+	saveProfileTellingPlayer(&player);
 	doDialogScene(mission.dialog_after, won);
 	if (stepGrew) {
 		const auto& dialogs = player.campaigns[player.currentCampaign].dialogs;
@@ -121,12 +122,28 @@ void playMission(HumanPlayer& player, int& step, const Mission& chosen)
 
 } // namespace
 
+std::list<Mission> offeredMissions(const std::string& file, HumanPlayer& player, std::string& problem)
+{
+	CampaignReading reading;
+	std::list<Mission> missions;
+	try {
+		missions = getAvailableMissions(file, player, &reading);
+	} catch (const std::exception& e) {
+		problem = "Failed to load campaign: " + file + ": " + e.what();
+		return {};
+	}
+	problem = reading.problem;
+	followFileCampaign(player, reading.name);
+	return missions;
+}
+
 bool goToMissions()
 {
 	HumanPlayer& player = *env.players[0];
-	std::string fileCampaign;
-	const std::list<Mission> missions = getAvailableMissions(missionCampaignFile, player, &fileCampaign);
-	followFileCampaign(player, fileCampaign);
+	std::string problem;
+	const std::list<Mission> missions = offeredMissions(missionCampaignFile, player, problem);
+	if (!problem.empty())
+		tellPlayer(problem + "\nNo missions can be offered.");
 	int& step = player.campaigns[player.currentCampaign].step;
 	std::printf("Step: %d\n", step);
 	for (const Mission& mission : missions)

@@ -24,6 +24,7 @@
 #include "components/ShieldGen.h"
 #include "components/Special.h"
 #include "components/Stealth.h"
+#include "frontend/Notice.h"
 #include "frontend/Popup.h"
 #include "frontend/ProfileFile.h"
 #include "media/core/FileUtils.h"
@@ -363,11 +364,20 @@ void Chooser::acceptSaved(Profile& chosen)
 	player->currentCampaign = newProfileCampaign;
 	const std::string entry = chosen.name + extension;
 	try {
+		std::string why;
+		if (loadProfile(player, &why)) {
+			if (!isUsableProfileName(player->name))
+				throw std::runtime_error("the pilot's name \"" + player->name + "\" cannot name a profile file.");
+		} else if (ioExists(profilePath(chosen.name))) {
+			// Damaged since the list was made: as a profile that does not
+			// read completely, it is never played, so never saved over.
+			throw std::runtime_error(why);
+		}
 		// A file gone since the list was made leaves the player as set up.
-		if (loadProfile(player) && !isUsableProfileName(player->name))
-			throw std::runtime_error("the pilot's name \"" + player->name + "\" cannot name a profile file.");
 	} catch (const std::exception& error) {
 		reportUnreadable(entry, error);
+		showNotice("The profile " + profilePath(chosen.name) + " cannot be read: " + error.what() +
+			"\nIts card is taken away; the file is left as it is.");
 		delete player;
 		dropCurrent();
 		return;
@@ -469,6 +479,11 @@ void loadExistingProfiles(std::list<Profile>& cards)
 		if (entry.size() < extensionLength + 1 ||
 			entry.compare(entry.size() - extensionLength, extensionLength, extension) != 0)
 			continue;
+		// A named pipe or a device would be waited on; a folder holds no profile.
+		if (!ioIsFile(profileFolder + entry)) {
+			std::printf("Skipping %s%s: not a regular file.\n", profileFolder, entry.c_str());
+			continue;
+		}
 		const std::string name = entry.substr(0, entry.size() - extensionLength);
 		HumanPlayer* player = new HumanPlayer(name, 0);
 		try {

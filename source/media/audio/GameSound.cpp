@@ -132,6 +132,16 @@ void loadSounds()
 		music.push_back(loadMusic(path));
 }
 
+void releaseSounds()
+{
+	AX::Aurelix& mixer = AX::Aurelix::instance();
+	mixer.freeSounds();
+	mixer.freeMusic();
+	hit.clear();
+	shot.clear();
+	music.clear();
+}
+
 bool isMuted()
 {
 	return muted;

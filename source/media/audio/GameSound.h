@@ -26,6 +26,9 @@ AX::SoundID loadSound(const std::string& path);
 AX::MusicID loadMusic(const std::string& path);
 // Appends the thirteen entries above, from "data/sound/..." and "data/music/...".
 void loadSounds();
+// Frees every sound and music track of the mixer and empties the tables;
+// shutdown calls it.
+void releaseSounds();
 
 bool isMuted();
 // Mutes and halts every channel and the music.
