@@ -2,6 +2,7 @@
 
 #include "battle/BattleListener.h"
 #include "battle/Pixy.h"
+#include "battle/PowerupKinds.h"
 #include "media/core/Ticks.h"
 
 Environment env;
@@ -34,7 +35,7 @@ void dropArray(T*& array)
 
 void initBattleState()
 {
-	env.gameMode = 2;
+	env.gameMode = MODE_MAP_TEAMS;
 	env.teamFighters = nullptr;
 	env.playerShips = nullptr;
 	env.effects = nullptr;
@@ -62,6 +63,7 @@ void initBattleState()
 	env.drawInterval = 30;
 	setSoundListener(battleSoundListener);
 	setEffectViews(battleEffectViews);
+	setPowerupPictures(PU_KIND_COUNT, powerupPicture);
 }
 
 void releaseBattleState()

@@ -1,12 +1,11 @@
 #include "battle/Startup.h"
 
 #include "battle/Environment.h"
+#include "battle/FrontEndServices.h"
 #include "battle/Hud.h"
 #include "battle/HeldControls.h"
 #include "battle/HumanPlayer.h"
 #include "battle/Junk.h"
-#include "frontend/BattleSetup.h"
-#include "frontend/MenuFlow.h"
 #include "media/audio/AXMixer.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/core/FTimer.h"
@@ -104,17 +103,6 @@ void drainEvents()
 		;
 }
 
-void openAudio()
-{
-	AX::Aurelix& mixer = AX::Aurelix::instance();
-	mixer.setBufferSize(512);
-	mixer.setAudioRate(44100);
-	if (!mixer.openMixer())
-		std::puts("Failed to open mixer.");
-	mixer.setNumChannels(16);
-	loadSounds();
-}
-
 // Reads both component definition files; false (with the reason on its own
 // line) when one cannot be read.
 bool loadComponentDefinitions()
@@ -142,6 +130,17 @@ void deletePlayers()
 
 } // namespace
 
+void openAudio()
+{
+	AX::Aurelix& mixer = AX::Aurelix::instance();
+	mixer.setBufferSize(512);
+	mixer.setAudioRate(44100);
+	if (!mixer.openMixer())
+		std::puts("Failed to open mixer.");
+	mixer.setNumChannels(16);
+	loadSounds();
+}
+
 void loadFonts()
 {
 	for (const FontSheet& f : fontSheets)
@@ -160,6 +159,8 @@ bool startUpAfterLogo()
 		return false;
 	if (!initImages())
 		return false;
+	if (frontEndServices().atStartUp)
+		frontEndServices().atStartUp();
 	keystates = SDL_GetKeyState(nullptr);
 	timer.initDelay();
 	timer.setFps(50);
@@ -173,9 +174,8 @@ bool startUpAfterLogo()
 void shutDown()
 {
 	TTF_Quit();
-	AX::Aurelix& mixer = AX::Aurelix::instance();
-	mixer.freeSounds();
-	mixer.closeMixer();
+	releaseSounds();
+	AX::Aurelix::instance().closeMixer();
 	deletePlayers();
 	// A font whose sheet went back draws nothing rather than freed pixels.
 	for (const FontSheet& f : fontSheets) {
@@ -185,7 +185,9 @@ void shutDown()
 	images.done(arrowPath, 0);
 	freeJunk();
 	resetHudCaches();
-	freeTeamData();
+	if (frontEndServices().freeTeamData)
+		frontEndServices().freeTeamData();
+	freeImages();
 }
 
 void EnableUnicode(bool on)
@@ -233,7 +235,8 @@ int brantoraMain(int argc, char** argv)
 		shutDown();
 		return fatal;
 	}
-	redirectMenu();
+	if (frontEndServices().menus)
+		frontEndServices().menus();
 	shutDown();
 	return 0;
 }

@@ -8,7 +8,8 @@ extern int my;
 // The whole program: with any command-line argument it returns 0 at once;
 // otherwise it brings up the window, splash pictures, fonts, audio, the
 // battle state, the component definitions and the image tables, runs the
-// menu flow and shuts down. 0 on a normal end; 1 when start-up cannot go on
+// menu flow that the front end installed (FrontEndServices) and shuts down.
+// 0 on a normal end; 1 when start-up cannot go on
 // (no video mode, a missing splash or logo picture, a component definition
 // error, a missing picture of the image tables), after printing why.
 int brantoraMain(int argc, char** argv);
@@ -23,6 +24,10 @@ int brantoraMain(int argc, char** argv);
 void loadFonts();
 bool startUpAfterLogo();
 void shutDown();
+// The audio part of startUpAfterLogo: the mixer opened at 44100 Hz with
+// 512-frame buffers and 16 channels ("Failed to open mixer." when it cannot
+// be, and start-up goes on), then the sound and music tables loaded.
+void openAudio();
 
 // SDL's Unicode translation of key presses on or off.
 void EnableUnicode(bool on);

@@ -8,7 +8,13 @@ void redirectMenu();
 // The single-player flow: profile choice, the campaign's introduction for a
 // pilot who has done none of its missions, the keyboard help, then the
 // mission screen again and again, the profile saved after each visit.
-// Returns -1 when the pilot leaves the profile chooser.
+// Returns MENU_QUIT when the pilot leaves the profile chooser.
 int localSingle();
+
+// Hands the battle world what it needs of the front end (FrontEndServices):
+// this menu flow, the popup box for the battle's pause and the freeing of
+// the battle set-up's team data. Whatever runs the game's start-up calls it
+// first.
+void installFrontEnd();
 
 #endif

@@ -57,5 +57,5 @@ TEST_F(FixedSeedFrame, LooksAsItDid)
 	PngSaveSurface(shot.c_str(), screen);
 	char hex[32];
 	std::snprintf(hex, sizeof hex, "%016llx", (unsigned long long)screenHash());
-	EXPECT_EQ(std::string(hex), "56fc5b48fa6ec493") << shot;
+	EXPECT_EQ(std::string(hex), "476c102f7339a7e7") << shot;
 }

@@ -1,6 +1,7 @@
 #include "support/BattleHarness.h"
 
 #include "frontend/BattleSetup.h"
+#include "frontend/MenuFlow.h"
 
 #include "battle/BGObject.h"
 #include "battle/ComputerPlayer.h"
@@ -12,6 +13,7 @@
 #include "battle/HumanPlayer.h"
 #include "battle/Junk.h"
 #include "battle/LevelSetup.h"
+#include "battle/Mission.h"
 #include "battle/Objective.h"
 #include "battle/Pixy.h"
 #include "battle/Powerup.h"
@@ -20,7 +22,6 @@
 #include "battle/Startup.h"
 #include "battle/Wall.h"
 #include "components/ComponentFactory.h"
-#include "frontend/Mission.h"
 #include "media/core/Helpers.h"
 #include "media/core/Ticks.h"
 #include "media/core/Video.h"
@@ -242,6 +243,7 @@ bool BattleHarness::startGame()
 	env.screenW = 800;
 	env.screenH = 480;
 	bindGameButtons();
+	installFrontEnd();
 	loadFonts();
 	return startUpAfterLogo();
 }
