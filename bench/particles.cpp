@@ -4,12 +4,13 @@
 // particles' passes are measured against the same steps over the particles
 // kept as they were before, one heap record each in a linked list, with
 // every particle's offset in every view worked out; the ratios follow the
-// table.
+// table, with the effects drawn through SDL_gfx beside Quillo's quick paths.
 #include "battle/Environment.h"
 #include "battle/Pixy.h"
 #include "media/draw/CircleRipple.h"
 #include "media/core/Helpers.h"
 #include "media/draw/LightBurst.h"
+#include "media/draw/Quillo.h"
 #include "media/core/Video.h"
 
 #include "battle/Geometry.h"
@@ -145,11 +146,14 @@ void BM_DrawPixysInList(benchmark::State& state)
 	state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_DrawEffects(benchmark::State& state)
+// Every effect drawn into every view, through Quillo's quick paths or with
+// every shape through SDL_gfx.
+void drawEffects(benchmark::State& state, bool quickPaths)
 {
 	prepare();
 	fillEffects((int)state.range(0));
 	env.detail = (int)state.range(1);
+	QLO_SetQuickPaths(quickPaths);
 	for (auto _ : state) {
 		for (int view = 0; view < 4; ++view) {
 			env.effects->reset();
@@ -157,7 +161,16 @@ void BM_DrawEffects(benchmark::State& state)
 				env.effects->iterate()->draw(view);
 		}
 	}
+	QLO_SetQuickPaths(true);
 	state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+void BM_DrawEffects(benchmark::State& state)
+{
+	drawEffects(state, true);
+}
+void BM_DrawEffectsSdlGfx(benchmark::State& state)
+{
+	drawEffects(state, false);
 }
 
 } // namespace
@@ -167,11 +180,14 @@ BENCHMARK(BM_CompPixysInList)->Arg(6000);
 BENCHMARK(BM_DrawPixys)->Args({6000, 1})->Args({6000, 2});
 BENCHMARK(BM_DrawPixysInList)->Args({6000, 1})->Args({6000, 2});
 BENCHMARK(BM_DrawEffects)->Args({40, 1})->Args({40, 2});
+BENCHMARK(BM_DrawEffectsSdlGfx)->Args({40, 2});
 
 int main(int argc, char** argv)
 {
 	return runWithRatios(argc, argv,
 		{{"ageing, listed / kept in one block", "BM_CompPixysInList/6000", "BM_CompPixys/6000"},
 			{"drawing at detail 1, listed / kept in one block", "BM_DrawPixysInList/6000/1", "BM_DrawPixys/6000/1"},
-			{"drawing at detail 2, listed / kept in one block", "BM_DrawPixysInList/6000/2", "BM_DrawPixys/6000/2"}});
+			{"drawing at detail 2, listed / kept in one block", "BM_DrawPixysInList/6000/2", "BM_DrawPixys/6000/2"},
+			{"ripples and light bursts at detail 2, through SDL_gfx / quick paths", "BM_DrawEffectsSdlGfx/40/2",
+				"BM_DrawEffects/40/2"}});
 }

@@ -297,6 +297,98 @@ void quickOutline(SDL_Surface* s, int x1, int y1, int x2, int y2, Uint32 colour,
 	}
 }
 
+// Where a point lies against the clip rectangle's edges, as SDL_gfx codes it.
+enum ClipEdge { LeftEdge = 1, RightEdge = 2, BottomEdge = 4, TopEdge = 8 };
+
+int clipCode(int x, int y, int left, int top, int right, int bottom)
+{
+	int code = 0;
+	if (x < left)
+		code |= LeftEdge;
+	else if (x > right)
+		code |= RightEdge;
+	if (y < top)
+		code |= TopEdge;
+	else if (y > bottom)
+		code |= BottomEdge;
+	return code;
+}
+
+// Cuts the line to the clip rectangle as SDL_gfx does (the end outside moved
+// onto one edge at a time along the float slope, the ends swapped when the
+// first lies inside); false when nothing of it is left.
+bool clipLine(const SDL_Surface* s, Sint16& x1, Sint16& y1, Sint16& x2, Sint16& y2)
+{
+	const SDL_Rect& c = s->clip_rect;
+	const Sint16 left = c.x, right = Sint16(c.x + c.w - 1), top = c.y, bottom = Sint16(c.y + c.h - 1);
+	for (;;) {
+		int code1 = clipCode(x1, y1, left, top, right, bottom);
+		const int code2 = clipCode(x2, y2, left, top, right, bottom);
+		if (!(code1 | code2))
+			return true;
+		if (code1 & code2)
+			return false;
+		if (!code1) {
+			std::swap(x1, x2);
+			std::swap(y1, y2);
+			code1 = code2;
+		}
+		const float m = x2 != x1 ? float(y2 - y1) / float(x2 - x1) : 1.0f;
+		if (code1 & LeftEdge) {
+			y1 = Sint16(y1 + Sint16(float(left - x1) * m));
+			x1 = left;
+		} else if (code1 & RightEdge) {
+			y1 = Sint16(y1 + Sint16(float(right - x1) * m));
+			x1 = right;
+		} else if (code1 & BottomEdge) {
+			if (x2 != x1)
+				x1 = Sint16(x1 + Sint16(float(bottom - y1) / m));
+			y1 = bottom;
+		} else {
+			if (x2 != x1)
+				x1 = Sint16(x1 + Sint16(float(top - y1) / m));
+			y1 = top;
+		}
+	}
+}
+
+// A translucent line, clipped and stepped pixel by pixel as SDL_gfx steps a
+// blended line (ties go the way the line runs), each pixel mixed as
+// blendRow mixes it. Opaque lines take another walk in SDL_gfx and stay there.
+bool quickLine(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 colour, Uint8 alpha)
+{
+	if (alpha == 255 || !quickTarget(s))
+		return false;
+	if (s->clip_rect.w == 0 || s->clip_rect.h == 0 || !clipLine(s, x1, y1, x2, y2))
+		return true;
+	if (x1 == x2 || y1 == y2) {
+		quickBox(s, x1, y1, x2, y2, colour, alpha);
+		return true;
+	}
+	const int dx = x2 - x1, dy = y2 - y1, sx = dx >= 0 ? 1 : -1, sy = dy >= 0 ? 1 : -1;
+	const int ax = std::abs(dx) * 2, ay = std::abs(dy) * 2;
+	int x = x1, y = y1;
+	if (ax > ay) {
+		for (int d = ay - ax / 2; x != x2; x += sx, d += ay) {
+			blendRow(rowAt(s, x, y), 1, colour, alpha);
+			if (d > 0 || (d == 0 && sx == 1)) {
+				y += sy;
+				d -= ax;
+			}
+		}
+	} else {
+		for (int d = ax - ay / 2; y != y2; y += sy, d += ax) {
+			blendRow(rowAt(s, x, y), 1, colour, alpha);
+			if (d > 0 || (d == 0 && sy == 1)) {
+				x += sx;
+				d -= ay;
+			}
+		}
+	}
+	blendRow(rowAt(s, x, y), 1, colour, alpha);
+	return true;
+}
+
 // One row's run of a traced shape, relative to the shape's anchor.
 struct Run {
 	int dy, from, to;
@@ -544,6 +636,8 @@ namespace {
 
 void line(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 colour, Uint8 alpha, bool blended)
 {
+	if (blended && quickLine(s, x1, y1, x2, y2, colour, alpha))
+		return;
 	drawGfx(s, x1, y1, x2, y2, colour, alpha, blended, [&](Uint32 c) { lineColor(s, x1, y1, x2, y2, c); });
 }
 

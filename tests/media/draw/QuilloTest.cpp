@@ -663,6 +663,9 @@ TEST_F(QuickAgainstPlain, BlendedFillsLinesOutlinesAndPixels)
 								  QLO_RectBlend(s, x2, y2, x1, y1, c, alpha);
 								  QLO_LineHBlend(s, x1, y1, x2, c, alpha);
 								  QLO_LineVBlend(s, x2, y1, y2, c, alpha);
+								  QLO_LineBlend(s, x1, y1, x2, y2, c, alpha);
+								  QLO_LineBlend(
+									  s, Sint16(x2 * 3 - 120), y1, Sint16(x1 + i % 3), Sint16(y2 * 3 - 90), c, alpha);
 								  QLO_PixelBlend(s, x1, y2, c, alpha);
 								  QLO_PixelBlend(s, x2, y1, c, alpha);
 								  const Uint8 square[9] = {alpha, Uint8(alpha / 2), 0, 255, Uint8(alpha / 3), 1, 128,
