@@ -4,15 +4,19 @@
 // firing) and the empty world of the four human ships alone, each drawn in
 // 4 views and in 1, against the floor of drawing a frame at all: one copy of
 // a full-screen picture onto the screen. Then the simulation alone at 100,
-// 1000 and 3000 bodies as densely packed as in the stress world. Each run
+// 1000 and 1650 bodies as densely packed as in the stress world (1650 in its
+// mix are 300 fighters, the most a map may hold). Each run
 // prints the ms per frame of every simulation and scene pass and the bodies
 // alive on average; the ratios and their goals follow the table.
+#include "battle/LevelSetup.h"
 #include "media/core/Video.h"
 
 #include "MovingBattle.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -75,6 +79,18 @@ void denseSimulation(benchmark::State& state)
 		1000 * battle.simulation(int(state.iterations())) / battle.objects(int(state.iterations()));
 }
 
+// The densest world of the series: the stress world's 100 fighters in 550
+// bodies, scaled to as many fighters as a map may hold.
+const int densest = 550 * MaxMapFighters / 100;
+// Frames of each dense world: enough that the smallest runs for a while.
+const int denseFrames = 2000;
+
+std::string denseFigure(int bodies)
+{
+	return "denseSimulation/" + std::to_string(bodies) + "/iterations:" + std::to_string(denseFrames) +
+		":sim_us_per_object";
+}
+
 } // namespace
 
 BENCHMARK(stress4Views)->Unit(benchmark::kMillisecond)->Iterations(1000);
@@ -82,7 +98,7 @@ BENCHMARK(stress1View)->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(empty4Views)->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(empty1View)->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(fullScreenCopy)->Unit(benchmark::kMillisecond);
-BENCHMARK(denseSimulation)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(500);
+BENCHMARK(denseSimulation)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(densest)->Iterations(denseFrames);
 
 int main(int argc, char** argv)
 {
@@ -90,9 +106,8 @@ int main(int argc, char** argv)
 		{{"4-view stress frame / full-screen copy", "stress4Views/iterations:1000", "fullScreenCopy", 4},
 			{"4-view stress frame / 1-view stress frame", "stress4Views/iterations:1000", "stress1View/iterations:1000",
 				1.3},
-			{"simulation per body at 3000 / at 100 bodies, as dense",
-				"denseSimulation/3000/iterations:500:sim_us_per_object",
-				"denseSimulation/100/iterations:500:sim_us_per_object", 1.3},
+			{"simulation per body at " + std::to_string(densest) + " / at 100 bodies, as dense", denseFigure(densest),
+				denseFigure(100), 1.3},
 			{"4-view stress frame / 4-view empty frame", "stress4Views/iterations:1000", "empty4Views/iterations:1000"},
 			{"4-view stress frame, this machine (the aim: 1.5 on an idle core)", "stress4Views/iterations:1000", "",
 				1.5}});
