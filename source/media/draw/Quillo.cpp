@@ -246,8 +246,26 @@ int blendFours(Uint32* p, int n, Uint32 colour, Uint8 alpha)
 }
 #endif
 
-// Mixes the colour over n pixels: each channel moves by
-// (colour - pixel) * alpha / 256 rounded down; alpha 255 writes the colour.
+// One colour mixed at one alpha below 255 over pixels of a quick target:
+// each channel moves by (colour - pixel) * alpha / 256 rounded down, two
+// channels at a time (red and blue, then green).
+class QuickMix {
+public:
+	QuickMix(Uint32 colour, Uint8 alpha)
+		: keep(256u - alpha), overRB((colour & 0x00ff00ffu) * alpha), overG((colour & 0x0000ff00u) * alpha)
+	{}
+	Uint32 operator()(Uint32 d) const
+	{
+		return ((((d & 0x00ff00ffu) * keep + overRB) >> 8) & 0x00ff00ffu) |
+			((((d & 0x0000ff00u) * keep + overG) >> 8) & 0x0000ff00u);
+	}
+
+private:
+	Uint32 keep, overRB, overG;
+};
+
+// Mixes the colour over n pixels as QuickMix does; alpha 255 writes the
+// colour.
 void blendRow(Uint32* p, int n, Uint32 colour, Uint8 alpha)
 {
 	colour &= rgbBits;
@@ -260,14 +278,9 @@ void blendRow(Uint32* p, int n, Uint32 colour, Uint8 alpha)
 	if (n >= 4)
 		i = blendFours(p, n, colour, alpha);
 #endif
-	// Two channels at a time: red and blue, then green.
-	const Uint32 keep = 256u - alpha;
-	const Uint32 overRB = (colour & 0x00ff00ffu) * alpha, overG = (colour & 0x0000ff00u) * alpha;
-	for (; i < n; ++i) {
-		Uint32 d = p[i];
-		p[i] = ((((d & 0x00ff00ffu) * keep + overRB) >> 8) & 0x00ff00ffu) |
-			((((d & 0x0000ff00u) * keep + overG) >> 8) & 0x0000ff00u);
-	}
+	const QuickMix mix(colour, alpha);
+	for (; i < n; ++i)
+		p[i] = mix(p[i]);
 }
 
 // The box (x1, y1)-(x2, y2), corners included, within the clip rectangle.
@@ -354,7 +367,7 @@ bool clipLine(const SDL_Surface* s, Sint16& x1, Sint16& y1, Sint16& x2, Sint16& 
 
 // A translucent line, clipped and stepped pixel by pixel as SDL_gfx steps a
 // blended line (ties go the way the line runs), each pixel mixed as
-// blendRow mixes it. Opaque lines take another walk in SDL_gfx and stay there.
+// QuickMix mixes it. Opaque lines take another walk in SDL_gfx and stay there.
 bool quickLine(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 colour, Uint8 alpha)
 {
 	if (alpha == 255 || !quickTarget(s))
@@ -365,12 +378,17 @@ bool quickLine(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint3
 		quickBox(s, x1, y1, x2, y2, colour, alpha);
 		return true;
 	}
+	const QuickMix mix(colour & rgbBits, alpha);
+	auto mixAt = [&](int px, int py) {
+		Uint32* p = rowAt(s, px, py);
+		*p = mix(*p);
+	};
 	const int dx = x2 - x1, dy = y2 - y1, sx = dx >= 0 ? 1 : -1, sy = dy >= 0 ? 1 : -1;
 	const int ax = std::abs(dx) * 2, ay = std::abs(dy) * 2;
 	int x = x1, y = y1;
 	if (ax > ay) {
 		for (int d = ay - ax / 2; x != x2; x += sx, d += ay) {
-			blendRow(rowAt(s, x, y), 1, colour, alpha);
+			mixAt(x, y);
 			if (d > 0 || (d == 0 && sx == 1)) {
 				y += sy;
 				d -= ax;
@@ -378,14 +396,14 @@ bool quickLine(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint3
 		}
 	} else {
 		for (int d = ax - ay / 2; y != y2; y += sy, d += ax) {
-			blendRow(rowAt(s, x, y), 1, colour, alpha);
+			mixAt(x, y);
 			if (d > 0 || (d == 0 && sy == 1)) {
 				x += sx;
 				d -= ay;
 			}
 		}
 	}
-	blendRow(rowAt(s, x, y), 1, colour, alpha);
+	mixAt(x, y);
 	return true;
 }
 
@@ -507,19 +525,23 @@ void replay(SDL_Surface* s, const Runs& runs, int x, int y, Uint32 colour, Uint8
 	const SDL_Rect& c = s->clip_rect;
 	const int top = c.y, bottom = c.y + c.h, left = c.x, right = c.x + c.w - 1;
 	const Uint32 opaque = colour & rgbBits;
+	// An outline's runs are a pixel or two: mixed here, not through a call.
+	const QuickMix mix(opaque, alpha);
 	for (const Run& r : runs) {
 		const int row = y + r.dy;
 		if (row < top || row >= bottom)
 			continue;
-		const int from = std::max(x + r.from, left), to = std::min(x + r.to, right);
-		if (from > to)
+		const int from = std::max(x + r.from, left), n = std::min(x + r.to, right) - from + 1;
+		if (n <= 0)
 			continue;
 		Uint32* p = rowAt(s, from, row);
-		if (alpha != 255)
-			blendRow(p, to - from + 1, colour, alpha);
+		if (alpha == 255)
+			std::fill(p, p + n, opaque);
+		else if (n < 4)
+			for (int i = 0; i < n; ++i)
+				p[i] = mix(p[i]);
 		else
-			for (int i = 0; i <= to - from; ++i)
-				p[i] = opaque;
+			blendRow(p, n, colour, alpha);
 	}
 }
 
