@@ -327,6 +327,15 @@ int clipCode(int x, int y, int left, int top, int right, int bottom)
 	return code;
 }
 
+// A float cut to 16 bits as SDL_gfx's casts come out on this processor: the
+// whole part as a 32-bit integer (the lowest one when out of its range) and
+// its low 16 bits; defined for any value.
+Sint16 gfxCut(float v)
+{
+	const std::int32_t whole = v >= -2147483648.0f && v < 2147483648.0f ? std::int32_t(v) : INT32_MIN;
+	return Sint16(std::uint16_t(std::uint32_t(whole)));
+}
+
 // Cuts the line to the clip rectangle as SDL_gfx does (the end outside moved
 // onto one edge at a time along the float slope, the ends swapped when the
 // first lies inside); false when nothing of it is left.
@@ -348,18 +357,18 @@ bool clipLine(const SDL_Surface* s, Sint16& x1, Sint16& y1, Sint16& x2, Sint16& 
 		}
 		const float m = x2 != x1 ? float(y2 - y1) / float(x2 - x1) : 1.0f;
 		if (code1 & LeftEdge) {
-			y1 = Sint16(y1 + Sint16(float(left - x1) * m));
+			y1 = Sint16(y1 + gfxCut(float(left - x1) * m));
 			x1 = left;
 		} else if (code1 & RightEdge) {
-			y1 = Sint16(y1 + Sint16(float(right - x1) * m));
+			y1 = Sint16(y1 + gfxCut(float(right - x1) * m));
 			x1 = right;
 		} else if (code1 & BottomEdge) {
 			if (x2 != x1)
-				x1 = Sint16(x1 + Sint16(float(bottom - y1) / m));
+				x1 = Sint16(x1 + gfxCut(float(bottom - y1) / m));
 			y1 = bottom;
 		} else {
 			if (x2 != x1)
-				x1 = Sint16(x1 + Sint16(float(top - y1) / m));
+				x1 = Sint16(x1 + gfxCut(float(top - y1) / m));
 			y1 = top;
 		}
 	}
