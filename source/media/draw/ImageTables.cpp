@@ -30,6 +30,10 @@ const int NO_ID = -1;
 enum Conversion {
 	ALPHA, // display format with per-pixel alpha
 	PLAIN, // display format without alpha
+	// As ALPHA, run-length coded: blits skip the clear pixels. Only for
+	// pictures that are blitted and never read (turning one would decode
+	// it at every turn).
+	ALPHA_RUNS,
 };
 
 struct TablePicture {
@@ -87,18 +91,18 @@ struct FrameSet {
 };
 
 const FrameSet frameSets[FRAME_SETS] = {
-	{27, "pics/exp1/", false, ALPHA, 20},
-	{9, "pics/exp2/", false, ALPHA, 20},
-	{7, "pics/exp3/", false, ALPHA, 20},
+	{27, "pics/exp1/", false, ALPHA_RUNS, 20},
+	{9, "pics/exp2/", false, ALPHA_RUNS, 20},
+	{7, "pics/exp3/", false, ALPHA_RUNS, 20},
 	{9, "pics/boost1/", false, ALPHA, 20},
-	{9, "pics/exp4/", false, ALPHA, 20},
-	{9, "pics/exp5/", false, ALPHA, 20},
-	{9, "pics/exp6/", false, ALPHA, 20},
-	{7, "pics/exp7/", false, ALPHA, 20},
-	{10, "pics/smoke1/", false, ALPHA, 20},
-	{6, "pics/smoke2/", false, ALPHA, 20},
-	{8, "pics/smoke3/", false, ALPHA, 20},
-	{8, "pics/heat/", false, ALPHA, 60},
+	{9, "pics/exp4/", false, ALPHA_RUNS, 20},
+	{9, "pics/exp5/", false, ALPHA_RUNS, 20},
+	{9, "pics/exp6/", false, ALPHA_RUNS, 20},
+	{7, "pics/exp7/", false, ALPHA_RUNS, 20},
+	{10, "pics/smoke1/", false, ALPHA_RUNS, 20},
+	{6, "pics/smoke2/", false, ALPHA_RUNS, 20},
+	{8, "pics/smoke3/", false, ALPHA_RUNS, 20},
+	{8, "pics/heat/", false, ALPHA_RUNS, 60},
 	{3, "pics/wingmen/wing1", true, PLAIN, 100},
 };
 
@@ -124,7 +128,9 @@ SDL_Surface* loadPicture(const std::string& path, Conversion conversion)
 	SDL_Surface* loaded = IMG_Load(path.c_str());
 	SDL_Surface* picture = nullptr;
 	if (loaded)
-		picture = conversion == ALPHA ? displayFormatAlpha(loaded) : QLO_DisplayFormat(loaded);
+		picture = conversion == PLAIN ? QLO_DisplayFormat(loaded) : displayFormatAlpha(loaded);
+	if (picture && conversion == ALPHA_RUNS)
+		SDL_SetAlpha(picture, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
 	if (picture)
 		loadedPictures.push_back(picture);
 	else
