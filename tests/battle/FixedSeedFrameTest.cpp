@@ -38,10 +38,11 @@ class FixedSeedFrame : public StartedGame {};
 
 } // namespace
 
-// A frame of the seeded stress battle in four views, 120 frames in (the
-// human ships flying and firing; particles, effects, flames, explosions,
-// smoke, arrows, target boxes and messages all on the screen), as it was
-// drawn when the figure below was taken. Work that makes the drawing quicker
+// A frame of the seeded stress battle in four views, drawn after 120 frames
+// of play undrawn (quick under the sanitizers too; the human ships flying
+// and firing; particles, effects, flames, explosions, smoke, arrows, target
+// boxes and messages all on the screen), as it was drawn when the figure
+// below was taken. Work that makes the drawing quicker
 // must leave it as it is. A change meant to alter what a battle looks like
 // alters the figure: look at the picture the test leaves beside the tests,
 // then put the new figure in.
@@ -51,11 +52,11 @@ TEST_F(FixedSeedFrame, LooksAsItDid)
 	ASSERT_TRUE(battle.build(WorldRecipe()));
 	battle.showViews(4);
 	battle.flyAndFire(200);
-	battle.run(120, true);
+	battle.run(120, false);
 	battle.loop().drawScene();
 	const std::string shot = BRANTORA_TEST_OUTPUT_DIR "/fixed-seed-frame.png";
 	PngSaveSurface(shot.c_str(), screen);
 	char hex[32];
 	std::snprintf(hex, sizeof hex, "%016llx", (unsigned long long)screenHash());
-	EXPECT_EQ(std::string(hex), "476c102f7339a7e7") << shot;
+	EXPECT_EQ(std::string(hex), "5c136e3891b82b8e") << shot;
 }
