@@ -13,8 +13,9 @@ class Typerra;
 
 // The battle HUD's texts kept rendered: each place that shows a text (an
 // owner and a slot number of the owner's) keeps its own picture, rendered
-// again only when its text changes. With caching off every text is drawn
-// through its font as it comes.
+// once its text has been shown twice running and again only when the text
+// changes; a text shown once is drawn through its font. With caching off
+// every text is drawn through its font as it comes.
 class HudTexts {
 public:
 	enum Align { Left = 0, Right = 1, Centre = 2 };
@@ -30,7 +31,13 @@ public:
 	bool caching = true;
 
 private:
-	std::map<std::pair<const void*, int>, TextPicture> pictures;
+	// A place's picture and the text it showed last.
+	struct Kept {
+		TextPicture picture;
+		const Typerra* seenFont = nullptr;
+		std::string seen;
+	};
+	std::map<std::pair<const void*, int>, Kept> pictures;
 };
 
 // The texts of the HUD, the target boxes and the messages.

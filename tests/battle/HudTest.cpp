@@ -348,12 +348,19 @@ TEST_F(Hud, KeptArrowsMatchAFreshTransform)
 TEST_F(Hud, KeptTextsDrawWhatTheFontDraws)
 {
 	const char* text = "Dist: 12%";
-	RB14Font.draw(10, 10, "%s", text);
 	HudTexts texts;
-	texts.draw(this, 0, RB14Font, 10, 40, HudTexts::Left, text);
-	texts.draw(this, 1, RB14Font, 300, 70, HudTexts::Centre, text);
+	auto kept = [&] {
+		texts.draw(this, 0, RB14Font, 10, 40, HudTexts::Left, text);
+		texts.draw(this, 1, RB14Font, 300, 70, HudTexts::Centre, text);
+		texts.draw(this, 2, RB14Font, 600, 130, HudTexts::Right, text);
+	};
+	// Seen once the texts go through the font; seen again, from their
+	// pictures.
+	kept();
+	SDL_FillRect(screen, nullptr, 0);
+	kept();
+	RB14Font.draw(10, 10, "%s", text);
 	RB14Font.drawCenter(300, 100, "%s", text);
-	texts.draw(this, 2, RB14Font, 600, 130, HudTexts::Right, text);
 	RB14Font.drawRight(600, 160, "%s", text);
 	for (int y = 0; y < 30; ++y)
 		for (int x = 0; x < 800; ++x) {

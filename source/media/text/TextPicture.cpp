@@ -57,7 +57,7 @@ void TextPicture::clear()
 
 bool TextPicture::set(Typerra& f, const std::string& text)
 {
-	if (font == &f && current == text)
+	if (holds(f, text))
 		return false;
 	clear();
 	font = &f;

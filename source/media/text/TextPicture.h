@@ -22,6 +22,8 @@ public:
 	// Renders the unformatted text in the font unless it is what the picture
 	// already holds; true when it rendered.
 	bool set(Typerra& font, const std::string& text);
+	// Whether the picture holds the unformatted text in the font.
+	bool holds(const Typerra& f, const std::string& text) const { return font == &f && current == text; }
 	// Blits the text as the font draws it with its pen starting at (x, y).
 	void draw(SDL_Surface* dest, int x, int y) const;
 	// Width of the text as the font measures it.
