@@ -419,8 +419,7 @@ void Radar::drawTargetInfo(SDL_Rect view)
 	const Sint16 x1 = b.box.x, y1 = b.box.y, x2 = Sint16(b.box.x + b.box.w), y2 = Sint16(b.box.y + b.box.h);
 	// A pale ground under the box's own tint, so that its texts read over a
 	// bright planet as over empty space.
-	QLO_RectFilledBlend(screen, x1, y1, x2, y2, 0xFFFFFF, 220);
-	QLO_RectFilledBlend(screen, x1, y1, x2, y2, boxColour, 64);
+	QLO_RectFilledBlendTwice(screen, x1, y1, x2, y2, 0xFFFFFF, 220, boxColour, 64);
 	for (SDL_Surface* pic : b.pictures)
 		if (pic)
 			DrawIMG(pic, b.cx - pic->w / 2, b.cy - pic->h / 2);

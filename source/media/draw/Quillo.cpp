@@ -227,19 +227,39 @@ inline void mixQuick(Uint32* p, Uint32 colour, Uint8 alpha)
 }
 
 #if defined(__SSE2__)
-// blendRow's mix four pixels at a time; the number of pixels done.
-int blendFours(Uint32* p, int n, Uint32 colour, Uint8 alpha)
+// One colour's mix at one alpha below 255, as QuickMix does it, on the
+// channels of two pixels widened to 16 bits.
+class WideMix {
+public:
+	WideMix(Uint32 colour, Uint8 alpha)
+		: keep(_mm_set1_epi16(short(256 - alpha))),
+		  over(_mm_mullo_epi16(
+			  _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128()), _mm_set1_epi16(short(alpha))))
+	{}
+	__m128i operator()(__m128i wide) const
+	{
+		return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(wide, keep), over), 8);
+	}
+
+private:
+	__m128i keep, over;
+};
+
+// blendRow's mix four pixels at a time, each mix in turn; the number of
+// pixels done.
+template <class... Mixes>
+int blendFours(Uint32* p, int n, const Mixes&... mixes)
 {
 	const __m128i zero = _mm_setzero_si128();
-	const __m128i keep = _mm_set1_epi16(short(256 - alpha));
-	const __m128i over =
-		_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero), _mm_set1_epi16(short(alpha)));
 	const __m128i bits = _mm_set1_epi32(int(rgbBits));
 	int i = 0;
 	for (; i + 4 <= n; i += 4) {
 		__m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-		__m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), over), 8);
-		__m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), over), 8);
+		__m128i lo = _mm_unpacklo_epi8(d, zero), hi = _mm_unpackhi_epi8(d, zero);
+		for (const WideMix* mix : {&mixes...}) {
+			lo = (*mix)(lo);
+			hi = (*mix)(hi);
+		}
 		_mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_and_si128(_mm_packus_epi16(lo, hi), bits));
 	}
 	return i;
@@ -276,11 +296,32 @@ void blendRow(Uint32* p, int n, Uint32 colour, Uint8 alpha)
 	int i = 0;
 #if defined(__SSE2__)
 	if (n >= 4)
-		i = blendFours(p, n, colour, alpha);
+		i = blendFours(p, n, WideMix(colour, alpha));
 #endif
 	const QuickMix mix(colour, alpha);
 	for (; i < n; ++i)
 		p[i] = mix(p[i]);
+}
+
+// Mixes one colour and then another over n pixels, as two blendRow calls
+// would, in one pass.
+void blendRowTwice(Uint32* p, int n, Uint32 under, Uint8 underAlpha, Uint32 over, Uint8 overAlpha)
+{
+	under &= rgbBits;
+	over &= rgbBits;
+	if (underAlpha == 255 || overAlpha == 255) {
+		blendRow(p, n, under, underAlpha);
+		blendRow(p, n, over, overAlpha);
+		return;
+	}
+	int i = 0;
+#if defined(__SSE2__)
+	if (n >= 4)
+		i = blendFours(p, n, WideMix(under, underAlpha), WideMix(over, overAlpha));
+#endif
+	const QuickMix first(under, underAlpha), second(over, overAlpha);
+	for (; i < n; ++i)
+		p[i] = second(first(p[i]));
 }
 
 // The box (x1, y1)-(x2, y2), corners included, within the clip rectangle.
@@ -289,6 +330,15 @@ void quickBox(SDL_Surface* s, int x1, int y1, int x2, int y2, Uint32 colour, Uin
 	SDL_Rect b = clippedBox(s, x1, y1, x2, y2);
 	for (int y = b.y; y < b.y + b.h; ++y)
 		blendRow(rowAt(s, b.x, y), b.w, colour, alpha);
+}
+
+// quickBox with two colours mixed in turn over each pixel.
+void quickBoxTwice(
+	SDL_Surface* s, int x1, int y1, int x2, int y2, Uint32 under, Uint8 underAlpha, Uint32 over, Uint8 overAlpha)
+{
+	SDL_Rect b = clippedBox(s, x1, y1, x2, y2);
+	for (int y = b.y; y < b.y + b.h; ++y)
+		blendRowTwice(rowAt(s, b.x, y), b.w, under, underAlpha, over, overAlpha);
 }
 
 // A rectangle's outline, each pixel once, as SDL_gfx draws it.
@@ -775,6 +825,15 @@ void QLO_RectFilled(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, 
 void QLO_RectFilledBlend(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 colour, Uint8 alpha)
 {
 	box(s, x1, y1, x2, y2, colour, alpha, true);
+}
+
+void QLO_RectFilledBlendTwice(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 under,
+	Uint8 underAlpha, Uint32 over, Uint8 overAlpha)
+{
+	if (quickTarget(s))
+		return quickBoxTwice(s, x1, y1, x2, y2, under, underAlpha, over, overAlpha);
+	QLO_RectFilledBlend(s, x1, y1, x2, y2, under, underAlpha);
+	QLO_RectFilledBlend(s, x1, y1, x2, y2, over, overAlpha);
 }
 
 void QLO_RectRound(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, float radius, Uint32 colour)

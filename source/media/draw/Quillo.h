@@ -47,6 +47,10 @@ void QLO_Rect(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32
 void QLO_RectBlend(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 colour, Uint8 alpha);
 void QLO_RectFilled(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 colour);
 void QLO_RectFilledBlend(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 colour, Uint8 alpha);
+// Two QLO_RectFilledBlend of the same box, the under colour first, in one
+// pass over the pixels.
+void QLO_RectFilledBlendTwice(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint32 under,
+	Uint8 underAlpha, Uint32 over, Uint8 overAlpha);
 void QLO_RectRound(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, float radius, Uint32 colour);
 void QLO_RectRoundFilledBlend(
 	SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, float radius, Uint32 colour, Uint8 alpha);

@@ -652,28 +652,30 @@ TEST_F(QuickAgainstPlain, BlendedFillsLinesOutlinesAndPixels)
 	for (const SDL_Rect& clip : clips)
 		for (Uint8 alpha : alphas) {
 			SCOPED_TRACE(int(alpha));
-			EXPECT_EQ(compare(
-						  [&](SDL_Surface* s) {
-							  std::srand(alpha);
-							  for (int i = 0; i < 40; ++i) {
-								  Uint32 c = Uint32(std::rand()) & 0xffffff;
-								  Sint16 x1 = anywhere(160), y1 = anywhere(120), x2 = anywhere(160), y2 = anywhere(120);
-								  QLO_RectFilledBlend(s, x1, y1, x2, y2, c, alpha);
-								  QLO_RectBlend(s, x1, y1, Sint16(x1 + i % 4), y2, c, alpha);
-								  QLO_RectBlend(s, x2, y2, x1, y1, c, alpha);
-								  QLO_LineHBlend(s, x1, y1, x2, c, alpha);
-								  QLO_LineVBlend(s, x2, y1, y2, c, alpha);
-								  QLO_LineBlend(s, x1, y1, x2, y2, c, alpha);
-								  QLO_LineBlend(
-									  s, Sint16(x2 * 3 - 120), y1, Sint16(x1 + i % 3), Sint16(y2 * 3 - 90), c, alpha);
-								  QLO_PixelBlend(s, x1, y2, c, alpha);
-								  QLO_PixelBlend(s, x2, y1, c, alpha);
-								  const Uint8 square[9] = {alpha, Uint8(alpha / 2), 0, 255, Uint8(alpha / 3), 1, 128,
-									  Uint8(255 - alpha), alpha};
-								  QLO_SquareBlend(s, x2, y2, c, square);
-							  }
-						  },
-						  clip),
+			EXPECT_EQ(
+				compare(
+					[&](SDL_Surface* s) {
+						std::srand(alpha);
+						for (int i = 0; i < 40; ++i) {
+							Uint32 c = Uint32(std::rand()) & 0xffffff;
+							Sint16 x1 = anywhere(160), y1 = anywhere(120), x2 = anywhere(160), y2 = anywhere(120);
+							QLO_RectFilledBlend(s, x1, y1, x2, y2, c, alpha);
+							QLO_RectFilledBlendTwice(s, x2, y1, x1, y2, c ^ 0xffffff, Uint8(255 - alpha), c, alpha);
+							QLO_RectBlend(s, x1, y1, Sint16(x1 + i % 4), y2, c, alpha);
+							QLO_RectBlend(s, x2, y2, x1, y1, c, alpha);
+							QLO_LineHBlend(s, x1, y1, x2, c, alpha);
+							QLO_LineVBlend(s, x2, y1, y2, c, alpha);
+							QLO_LineBlend(s, x1, y1, x2, y2, c, alpha);
+							QLO_LineBlend(
+								s, Sint16(x2 * 3 - 120), y1, Sint16(x1 + i % 3), Sint16(y2 * 3 - 90), c, alpha);
+							QLO_PixelBlend(s, x1, y2, c, alpha);
+							QLO_PixelBlend(s, x2, y1, c, alpha);
+							const Uint8 square[9] = {
+								alpha, Uint8(alpha / 2), 0, 255, Uint8(alpha / 3), 1, 128, Uint8(255 - alpha), alpha};
+							QLO_SquareBlend(s, x2, y2, c, square);
+						}
+					},
+					clip),
 				"");
 		}
 }
