@@ -540,18 +540,7 @@ std::vector<std::string> filesIn(const std::string& dir, const std::string& ext)
 
 // ---- campaign ----
 
-struct State {
-	int step;
-	std::set<std::string> completed;
-	bool operator<(const State& o) const { return std::tie(step, completed) < std::tie(o.step, o.completed); }
-};
-
-std::string describe(const State& s)
-{
-	return "step " + std::to_string(s.step) + " with {" + joined(s.completed) + "} done";
-}
-
-std::list<Mission> missionsAt(HumanPlayer& player, const std::string& campaign, const State& s)
+std::list<Mission> missionsAt(HumanPlayer& player, const std::string& campaign, const CampaignState& s)
 {
 	HumanPlayer::Campaign& record = player.campaigns[campaign];
 	record.step = s.step;
@@ -562,35 +551,14 @@ std::list<Mission> missionsAt(HumanPlayer& player, const std::string& campaign, 
 	return missions;
 }
 
-void walkCampaign(HumanPlayer& player, const std::string& campaign, int lastStep, Problems& out)
+void walkCampaign(Problems& out)
 {
-	std::set<State> seen;
-	std::queue<State> todo;
-	todo.push({0, {}});
 	bool ended = false;
-	while (!todo.empty()) {
-		const State s = todo.front();
-		todo.pop();
-		if (!seen.insert(s).second)
-			continue;
-		if (s.step > lastStep) {
-			ended = true;
-			continue;
-		}
-		const std::list<Mission> missions = missionsAt(player, campaign, s);
-		if (missions.empty() || missions.size() > 3)
-			out.push_back(std::string(CampaignFile) + ": " + std::to_string(missions.size()) + " missions offered at " +
-				describe(s) + "; 1 to 3 wanted");
-		for (const Mission& m : missions) {
-			State won = s, lost = s;
-			won.step += m.step_increase;
-			won.completed.insert(m.id);
-			lost.step -= m.step_decrease;
-			if (m.hide_on_failure)
-				lost.completed.insert(m.id);
-			todo.push(won);
-			todo.push(lost);
-		}
+	for (const ReachedState& r : reachableStates([](const Mission&) { return true; })) {
+		ended = ended || r.ending;
+		if (!r.ending && (r.offered.empty() || r.offered.size() > 3))
+			out.push_back(std::string(CampaignFile) + ": " + std::to_string(r.offered.size()) +
+				" missions offered at " + describe(r.state) + "; 1 to 3 wanted");
 	}
 	if (!ended)
 		out.push_back(std::string(CampaignFile) + ": no wins lead past the last step");
@@ -687,6 +655,88 @@ std::vector<std::string> checkMapLoad(const std::string& file)
 	return out;
 }
 
+bool CampaignState::operator<(const CampaignState& o) const
+{
+	return std::tie(step, completed) < std::tie(o.step, o.completed);
+}
+
+std::string describe(const CampaignState& s)
+{
+	return "step " + std::to_string(s.step) + " with {" + joined(s.completed) + "} done";
+}
+
+std::vector<ReachedState> reachableStates(const std::function<bool(const Mission&)>& winnable)
+{
+	const std::vector<Mission> missions = campaignMissions();
+	if (missions.empty())
+		return {};
+	int lastStep = 0;
+	for (const Mission& m : missions)
+		lastStep = std::max(lastStep, m.max_step);
+	HumanPlayer player("Lint", 0);
+	std::vector<ReachedState> reached;
+	std::set<CampaignState> seen;
+	std::queue<CampaignState> todo;
+	todo.push({0, {}});
+	while (!todo.empty()) {
+		const CampaignState s = todo.front();
+		todo.pop();
+		if (!seen.insert(s).second)
+			continue;
+		if (s.step > lastStep) {
+			reached.push_back({s, {}, true});
+			continue;
+		}
+		reached.push_back({s, missionsAt(player, missions.front().campaign, s), false});
+		for (const Mission& m : reached.back().offered) {
+			CampaignState won = s, lost = s;
+			won.step += m.step_increase;
+			won.completed.insert(m.id);
+			lost.step -= m.step_decrease;
+			if (m.hide_on_failure)
+				lost.completed.insert(m.id);
+			if (winnable(m))
+				todo.push(won);
+			todo.push(lost);
+		}
+	}
+	return reached;
+}
+
+std::vector<Mission> campaignMissions()
+{
+	TiXmlDocument doc;
+	Problems ignored;
+	if (!parse(CampaignFile, doc, ignored) || !doc.FirstChildElement("BRT_Campaign"))
+		return {};
+	const TiXmlElement* root = doc.FirstChildElement("BRT_Campaign");
+	const std::string name = attr(root, "name");
+	// Every mission once, from the file itself, as getAvailableMissions
+	// reads it at a step that opens it (with its group's tiers).
+	std::vector<std::string> ids;
+	std::map<std::string, int> firstSteps;
+	const auto read = [&](const TiXmlElement* level) {
+		const Mission m = loadMissionFromElement(const_cast<TiXmlElement*>(level));
+		if (firstSteps.emplace(m.id, m.min_step).second)
+			ids.push_back(m.id);
+	};
+	for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+		if (std::string(e->Value()) == "Level")
+			read(e);
+		else if (std::string(e->Value()) == "Group")
+			eachChild(e, "Level", read);
+	}
+	HumanPlayer player("Lint", 0);
+	std::vector<Mission> missions;
+	for (const std::string& id : ids)
+		for (const Mission& offered : missionsAt(player, name, {firstSteps[id], {}}))
+			if (offered.id == id) {
+				missions.push_back(offered);
+				break;
+			}
+	return missions;
+}
+
 std::vector<std::string> checkCampaign()
 {
 	Problems out;
@@ -707,32 +757,13 @@ std::vector<std::string> checkCampaign()
 		scenes.insert(attr(root, "intro"));
 	eachChild(root, "Dialog", [&](const TiXmlElement* d) { scenes.insert(attr(d, "file")); });
 
-	// Every mission once, from the file itself (getAvailableMissions reads it
-	// at a step that opens each).
-	int lastStep = 0;
-	std::vector<Mission> all;
-	const auto read = [&](const TiXmlElement* level) {
-		Mission m = loadMissionFromElement(const_cast<TiXmlElement*>(level));
-		lastStep = std::max(lastStep, m.max_step);
-		all.push_back(m);
-	};
-	for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
-		if (std::string(e->Value()) == "Level")
-			read(e);
-		else if (std::string(e->Value()) == "Group")
-			eachChild(e, "Level", read);
-	}
-	std::map<std::string, Mission> byId;
-	for (const Mission& m : all)
-		for (const Mission& offered : missionsAt(player, name, {m.min_step, {}}))
-			byId.emplace(offered.id, offered);
-	for (const auto& entry : byId) {
-		checkMission(entry.second, out);
-		for (const std::string& scene : {entry.second.dialog_before, entry.second.dialog_after})
+	for (const Mission& m : campaignMissions()) {
+		checkMission(m, out);
+		for (const std::string& scene : {m.dialog_before, m.dialog_after})
 			if (!scene.empty())
 				scenes.insert(scene);
-		if (!entry.second.dialog_after.empty() && !branchesOnVictory(entry.second.dialog_after))
-			out.push_back(entry.second.dialog_after + ": an after scene that never tests @victory@ in an IfEqual");
+		if (!m.dialog_after.empty() && !branchesOnVictory(m.dialog_after))
+			out.push_back(m.dialog_after + ": an after scene that never tests @victory@ in an IfEqual");
 	}
 
 	// The first mission is the one the menu flow's own run plays.
@@ -754,7 +785,7 @@ std::vector<std::string> checkCampaign()
 			out.push_back(std::string(CampaignFile) + ": no Dialog at step 1");
 	}
 
-	walkCampaign(player, name, lastStep, out);
+	walkCampaign(out);
 	for (const std::string& scene : scenes) {
 		if (scene.compare(0, 5, "data/") != 0)
 			out.push_back(std::string(CampaignFile) + ": scene " + scene + " is not under data/");
