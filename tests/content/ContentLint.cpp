@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <dirent.h>
 #include <fstream>
 #include <functional>
@@ -220,6 +221,40 @@ void checkFighter(MapReport& r, const TiXmlElement* e)
 			checkPicture(r, attr(part, "picFileName"), part->Value());
 }
 
+// How far from the player's ship the HUD shows an arrow toward a fighter.
+const double arrowReach = 1000;
+
+struct MapPoint {
+	std::string what;
+	double x, y;
+};
+
+double wrappedDistance(const MapPoint& a, const MapPoint& b, int width, int height)
+{
+	double dx = std::fabs(a.x - b.x), dy = std::fabs(a.y - b.y);
+	dx = std::min(dx, width - dx);
+	dy = std::min(dy, height - dy);
+	return std::sqrt(dx * dx + dy * dy);
+}
+
+// A pilot finds the opponents by the HUD's arrows: from the start one must
+// show, and from each opponent found the next, until every one is found.
+void checkArrowChain(MapReport& r, int width, int height, const MapPoint& start, const std::vector<MapPoint>& opponents)
+{
+	std::vector<bool> found(opponents.size(), false);
+	std::vector<MapPoint> reached = {start};
+	for (size_t next = 0; next < reached.size(); ++next)
+		for (size_t i = 0; i < opponents.size(); ++i)
+			if (!found[i] && wrappedDistance(reached[next], opponents[i], width, height) <= arrowReach) {
+				found[i] = true;
+				reached.push_back(opponents[i]);
+			}
+	for (size_t i = 0; i < opponents.size(); ++i)
+		if (!found[i])
+			r.problem(opponents[i].what + " lies beyond the HUD's arrows: no chain of opponents within " +
+				std::to_string(int(arrowReach)) + " px of each other leads to it from the start");
+}
+
 void checkMap(const std::string& file, Problems& out, std::set<std::string>& seen)
 {
 	TiXmlDocument doc;
@@ -241,6 +276,8 @@ void checkMap(const std::string& file, Problems& out, std::set<std::string>& see
 
 	std::set<int> ids, teams;
 	bool player = false, start = false;
+	MapPoint startPoint{"the start", 0, 0};
+	std::vector<MapPoint> opponents;
 	for (const TiXmlElement* e = level->FirstChildElement(); e; e = e->NextSiblingElement()) {
 		const std::string kind = e->Value();
 		if (kind == "FightingObject" || kind == "Junk") {
@@ -255,6 +292,9 @@ void checkMap(const std::string& file, Problems& out, std::set<std::string>& see
 		if (kind == "FightingObject") {
 			checkFighter(r, e);
 			teams.insert(intAttr(e, "team", 0));
+			if (intAttr(e, "team", 0) != 1)
+				opponents.push_back({"the " + attr(e, "type") + " at " + attr(e, "x") + "," + attr(e, "y"),
+					double(intAttr(e, "x", 0)), double(intAttr(e, "y", 0))});
 		} else if (kind == "Junk") {
 			seen.insert(e->Attribute("id") ? "junk with id" : "junk without id");
 			checkPicture(r, "pics/" + attr(e, "picName"), "Junk");
@@ -268,8 +308,11 @@ void checkMap(const std::string& file, Problems& out, std::set<std::string>& see
 		} else if (kind == "StartingArea") {
 			int x, y, w = 0, h = 0;
 			const bool rect = std::sscanf(attr(e, "area").c_str(), "%d,%d,%d,%d", &x, &y, &w, &h) == 4;
-			if (intAttr(e, "team", 0) == 1 && rect && w >= 1 && h >= 1)
+			if (intAttr(e, "team", 0) == 1 && rect && w >= 1 && h >= 1 && !start) {
 				start = true;
+				startPoint.x = x + w / 2.0;
+				startPoint.y = y + h / 2.0;
+			}
 			teams.insert(intAttr(e, "team", 0));
 		}
 	}
@@ -277,6 +320,8 @@ void checkMap(const std::string& file, Problems& out, std::set<std::string>& see
 		r.problem("no <Player id=\"0\" team=\"1\"/>");
 	if (!start)
 		r.problem("no team-1 StartingArea with a size");
+	else
+		checkArrowChain(r, intAttr(level, "width", 0), intAttr(level, "height", 0), startPoint, opponents);
 	teams.erase(0);
 	if (!teams.empty() && (*teams.begin() != 1 || *teams.rbegin() != int(teams.size())))
 		r.problem("teams are not 1.." + std::to_string(teams.size()) + " without gaps");

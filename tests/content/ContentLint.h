@@ -22,7 +22,7 @@ const char* const CampaignFile = "maps/Campaign1.brc";
 std::vector<std::string> mapFiles();
 
 // Sizes, player, starting area, teams, ids, targets, objective trees, the
-// pictures named, the maps against the campaign's Level files, and the
+// opponents a pilot finds by the HUD's arrows, the pictures named, the maps against the campaign's Level files, and the
 // coverage of element kinds, jobs and objective spellings over all maps.
 std::vector<std::string> checkMaps();
 
