@@ -1,7 +1,7 @@
 // The shop draws its garage strips every frame: a strip of three 48-pixel
 // component pictures between its buttons, against blitting the same three
 // pictures plainly.
-#include "frontend/ScrollingList.h"
+#include "media/draw/ScrollingList.h"
 
 #include "RatioReporter.h"
 

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Checks that the code's layers include only downward:
 #   source/media   (the engine) includes nothing of the other subsystems;
-#   source/dialog  includes media and dialog only.
-# The game library (battle, components, weapons, frontend) may include them all.
+#   source/dialog  includes media and dialog only;
+#   source/battle, source/components and source/weapons (the battle world,
+#                  which call each other by design) include nothing of the
+#                  front end, which gives them what they need of it through
+#                  FrontEndServices.
+# The front end may include them all.
 # Prints every offending include as file:line and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,9 +32,12 @@ check() {
 
 check media battle components weapons frontend dialog
 check dialog battle components weapons frontend
+for folder in battle components weapons; do
+  check $folder frontend
+done
 
 if [ $status -ne 0 ]; then
-  echo "Layer check failed: media includes only media, dialog only media and dialog." >&2
+  echo "Layer check failed: media includes only media, dialog only media and dialog, the battle world nothing of the front end." >&2
 else
   echo "Layer check passed."
 fi

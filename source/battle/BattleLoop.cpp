@@ -3,6 +3,7 @@
 #include "battle/ComputerPass.h"
 #include "battle/Environment.h"
 #include "battle/FightingObject.h"
+#include "battle/FrontEndServices.h"
 #include "battle/HeldControls.h"
 #include "battle/Hud.h"
 #include "battle/HumanPlayer.h"
@@ -12,7 +13,6 @@
 #include "battle/ProjectilePass.h"
 #include "battle/Simulation.h"
 #include "battle/Views.h"
-#include "frontend/Popup.h"
 #include "media/audio/GameSound.h"
 #include "media/core/FTimer.h"
 #include "media/core/FrameHook.h"
@@ -257,10 +257,13 @@ void BattleLoop::readEvents()
 
 void BattleLoop::pausePopup()
 {
+	const auto popup = frontEndServices().popup;
+	if (!popup)
+		return;
 	const Uint32 pausedAt = getTicks();
 	const double started = env.startTime;
 	for (;;) {
-		const int answer = genPop(RS20Font, "Paused", 3, "Resume", isMuted() ? "Unmute" : "Mute", "Quit");
+		const int answer = popup(RS20Font, "Paused", 3, "Resume", isMuted() ? "Unmute" : "Mute", "Quit");
 		if (answer != 1) {
 			done = done || answer == 2;
 			break;

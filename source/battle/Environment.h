@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
+#include "battle/Mission.h"
 #include "components/ComponentFactory.h"
-#include "frontend/Mission.h"
 #include "media/core/List.h"
 
 class AnimationXYT;

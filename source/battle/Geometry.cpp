@@ -40,35 +40,9 @@ void getClosestPos(int& x, int& y, int refX, int refY)
 	wrapNearestImage(x, y, refX, refY, env.width, env.height, false);
 }
 
-namespace {
-
-// The image of screen coordinate s (world size w) nearest the point mid.
-int nearestImage(int s, int w, int mid)
-{
-	if (w <= 0)
-		return s;
-	int shift = (mid - s) / w;
-	s += shift * w;
-	while (s - mid > w / 2)
-		s -= w;
-	while (mid - s > w - w / 2)
-		s += w;
-	return s;
-}
-
-} // namespace
-
 void getViewPos(float x, float y, int refX, int refY, int view, int& sx, int& sy)
 {
-	sx = (int)x;
-	sy = (int)y;
-	getClosestPos(sx, sy, refX, refY);
-	getScreenCoords(sx, sy, view);
-	const SDL_Rect& v = env.views[view];
-	if (env.width <= smallWorldSize)
-		sx = nearestImage(sx, env.width, v.x + v.w / 2);
-	if (env.height <= smallWorldSize)
-		sy = nearestImage(sy, env.height, v.y + v.h / 2);
+	wrapViewPos(x, y, refX, refY, env.width, env.height, env.camX[view], env.camY[view], env.views[view], sx, sy);
 }
 
 void getRelativePosf(float& x, float& y, float refX, float refY)

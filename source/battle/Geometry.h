@@ -27,13 +27,11 @@ int getViewOffset(float p, int world, int cam);
 // image nearest the reference (getClosestPos), then into view `view`
 // (getScreenCoords). The reference is the view's screen origin for objects
 // drawn in every view and the focus's truncated position for those that
-// follow a fighter. On a world of smallWorldSize px or less along an axis
+// follow a fighter. On a world of wrapSmallWorld px or less along an axis
 // the 1200 px margin misleads the choice, and that axis takes the image
-// nearest the view's middle instead.
+// nearest the view's middle instead (wrapViewPos, which the visual effects
+// use as well).
 void getViewPos(float x, float y, int refX, int refY, int view, int& sx, int& sy);
-
-// Worlds this wide (or high) or less are placed by the view's middle.
-const int smallWorldSize = 1400;
 
 // Moves to the nearest image; an image only as near as the current one is not taken.
 void getClosestPos(int& x, int& y, int refX, int refY);

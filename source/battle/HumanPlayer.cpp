@@ -4,6 +4,7 @@
 #include "battle/Message.h"
 #include "components/Component.h"
 #include "media/core/Video.h"
+#include "media/draw/ScrollingList.h"
 #include "media/input/TNJoystickCalls.h"
 
 #include <tinyxml.h>

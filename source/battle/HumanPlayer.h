@@ -2,7 +2,6 @@
 #define BRANTORA_BATTLE_HUMANPLAYER_H
 
 #include "battle/ObjectController.h"
-#include "frontend/ScrollingList.h"
 #include "media/core/List.h"
 
 #include <SDL.h>
@@ -14,6 +13,8 @@
 class Component;
 class Message;
 class TiXmlElement;
+template <class T>
+class KZ_ScrollingList;
 
 // A local human player with the profile data the front end loads and saves:
 // the pilot's record, campaign progress, key and joystick bindings, the garage

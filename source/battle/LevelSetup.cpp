@@ -18,23 +18,23 @@
 #include "battle/FightingObject.h"
 #include "battle/Junk.h"
 #include "battle/LoadingScreen.h"
+#include "battle/Mission.h"
 #include "battle/Objective.h"
 #include "battle/ObjectiveReader.h"
-#include "battle/Drone.h"
 #include "battle/Ship.h"
+#include "battle/ShipRecordReader.h"
 #include "battle/Turret.h"
 #include "battle/Wall.h"
 #include "components/ComponentFactory.h"
-#include "frontend/Mission.h"
-#include "frontend/ProfileFile.h"
-#include "frontend/RandomNames.h"
 #include "media/core/Helpers.h"
 #include "media/core/Video.h"
 #include "media/core/XmlFile.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/ImageHandler.h"
+#include "media/draw/ImageTables.h"
 #include "media/draw/Planet.h"
 #include "media/draw/Quillo.h"
+#include "media/text/RandomNames.h"
 
 namespace {
 
@@ -585,17 +585,6 @@ bool levelSetup(
 	placeHumans(load, level);
 	showProgress(loadingScreen, 90, "Loading\nJunk");
 	return true;
-}
-
-int randShipPic()
-{
-	return 100 + std::rand() % 11;
-}
-
-int randTurretPic()
-{
-	(void)std::rand();
-	return 200;
 }
 
 bool hullTierFor(const ComponentFactory& factory, int tier, int& chosen)

@@ -27,11 +27,6 @@ class Mission;
 bool levelSetup(
 	SDL_Surface*& background, int numPlayers, int numEnemies, const Mission& mission, LoadingScreen* loadingScreen);
 
-// A ship picture id, 100 to 110.
-int randShipPic();
-// The turret picture id 200, after one draw.
-int randTurretPic();
-
 // The tier whose hulls a fighter of the tier is built with: the tier itself
 // when the factory holds hulls there, else the nearest lower tier that does.
 // A negative tier (a random one) stays as it is while the factory holds any

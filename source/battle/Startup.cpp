@@ -1,12 +1,11 @@
 #include "battle/Startup.h"
 
 #include "battle/Environment.h"
+#include "battle/FrontEndServices.h"
 #include "battle/Hud.h"
 #include "battle/HeldControls.h"
 #include "battle/HumanPlayer.h"
 #include "battle/Junk.h"
-#include "frontend/BattleSetup.h"
-#include "frontend/MenuFlow.h"
 #include "media/audio/AXMixer.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/core/FTimer.h"
@@ -185,7 +184,8 @@ void shutDown()
 	images.done(arrowPath, 0);
 	freeJunk();
 	resetHudCaches();
-	freeTeamData();
+	if (frontEndServices().freeTeamData)
+		frontEndServices().freeTeamData();
 }
 
 void EnableUnicode(bool on)
@@ -233,7 +233,8 @@ int brantoraMain(int argc, char** argv)
 		shutDown();
 		return fatal;
 	}
-	redirectMenu();
+	if (frontEndServices().menus)
+		frontEndServices().menus();
 	shutDown();
 	return 0;
 }

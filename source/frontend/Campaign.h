@@ -1,7 +1,7 @@
 #ifndef BRANTORA_FRONTEND_CAMPAIGN_H
 #define BRANTORA_FRONTEND_CAMPAIGN_H
 
-#include "frontend/Mission.h"
+#include "battle/Mission.h"
 
 #include <list>
 #include <string>

@@ -1,9 +1,12 @@
 #include "frontend/MenuFlow.h"
 
 #include "battle/Environment.h"
+#include "battle/FrontEndServices.h"
 #include "battle/HumanPlayer.h"
+#include "frontend/BattleSetup.h"
 #include "frontend/DialogRun.h"
 #include "frontend/MissionScreen.h"
+#include "frontend/Popup.h"
 #include "frontend/ProfileChooser.h"
 #include "frontend/ProfileFile.h"
 #include "frontend/TitleScreen.h"
@@ -82,4 +85,13 @@ void redirectMenu()
 		else
 			return;
 	}
+}
+
+void installFrontEnd()
+{
+	FrontEndServices services;
+	services.menus = redirectMenu;
+	services.popup = genPop;
+	services.freeTeamData = freeTeamData;
+	setFrontEndServices(services);
 }

@@ -11,4 +11,10 @@ void redirectMenu();
 // Returns -1 when the pilot leaves the profile chooser.
 int localSingle();
 
+// Hands the battle world what it needs of the front end (FrontEndServices):
+// this menu flow, the popup box for the battle's pause and the freeing of
+// the battle set-up's team data. Whatever runs the game's start-up calls it
+// first.
+void installFrontEnd();
+
 #endif

@@ -1,7 +1,7 @@
 #ifndef BRANTORA_FRONTEND_MISSIONSCREEN_H
 #define BRANTORA_FRONTEND_MISSIONSCREEN_H
 
-#include "frontend/Mission.h"
+#include "battle/Mission.h"
 
 #include <SDL.h>
 

@@ -3,19 +3,7 @@
 
 #include <string>
 
-class Boosters;
-class Component;
-class Engine;
-class FightingObject;
 class HumanPlayer;
-class Hull;
-class Radar;
-class Reactor;
-class ShieldGen;
-class Special;
-class Stealth;
-class TiXmlElement;
-class WeaponBase;
 
 // The profile file: a pilot's whole state between runs, kept at
 // "profiles/" + name + ".brt" as one XML document (root BRT_Profile_Save,
@@ -24,7 +12,9 @@ class WeaponBase;
 //
 // The readers throw std::runtime_error naming what is missing
 // ("Player.age not found.", "<FightingObject>.mass not found.", the component
-// readers' own messages); what was read before the fault stays applied.
+// readers' own messages); what was read before the fault stays applied. The
+// ship and the garage parts are read by the reader of ship records
+// (battle/ShipRecordReader.h).
 
 // The folder the profiles live in, and a profile's path there.
 const char* const profileFolder = "profiles/";
@@ -46,35 +36,5 @@ bool saveProfile(HumanPlayer* player);
 // with the reason printed, when the file does not open or parse; true once
 // read; throws for anything missing.
 bool loadProfile(HumanPlayer*& player);
-
-// Reads a Ship element into the fighter: name, mass, detail colour, shield
-// picture and picture in that order, then the parts of its children, each
-// into the slot of its kind (a later part of a kind replacing an earlier
-// one). A picture id the registry does not hold gives a random ship picture,
-// a shield picture id it does not hold picture 28, each with a line naming
-// the file and element.
-void loadFightingObject(TiXmlElement* element, FightingObject* fighter);
-
-// A new part from a component element, owned by the caller; null for an
-// element name that is no kind or a kind that builds nothing of the record.
-Component* loadComp(TiXmlElement* element);
-
-Boosters* loadBoosters(TiXmlElement* element);
-Engine* loadEngine(TiXmlElement* element);
-Hull* loadHull(TiXmlElement* element);
-Radar* loadRadar(TiXmlElement* element);
-Stealth* loadStealth(TiXmlElement* element);
-Reactor* loadReactor(TiXmlElement* element);
-ShieldGen* loadShieldGen(TiXmlElement* element);
-// Null for a type no special ability kind answers to.
-Special* loadSpecial(TiXmlElement* element);
-// Null for a type no weapon kind answers to and for the kinds a profile may
-// not hold ("DroneShellCannon").
-WeaponBase* loadWeapon(TiXmlElement* element);
-
-// Installs the weapon as weapon 1 or 2 by its slot position, replacing (and
-// deleting) the weapon held there; a weapon of any other slot position is
-// deleted.
-void loadWeaponSlot(FightingObject* fighter, WeaponBase* weapon);
 
 #endif

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "frontend/ScrollingList.h"
+#include "media/draw/ScrollingList.h"
 
 class Component;
 class HumanPlayer;

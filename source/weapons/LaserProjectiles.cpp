@@ -186,9 +186,8 @@ void LaserProj::draw(int camX, int camY, int, int, SDL_Rect view, int viewIndex)
 {
 	if (hitState >= 2)
 		return;
-	int sx = (int)x, sy = (int)y;
-	getClosestPos(sx, sy, camX, camY);
-	getScreenCoords(sx, sy, viewIndex);
+	int sx, sy;
+	getViewPos(x, y, camX, camY, viewIndex, sx, sy);
 	const int ex = (int)(sx + vx), ey = (int)(sy + vy);
 	const int left = view.x, top = view.y, right = view.x + view.w, bottom = view.y + view.h;
 	if ((sx < left && ex < left) || (sy < top && ey < top) || (sx > right && ex > right) ||

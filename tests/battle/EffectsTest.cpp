@@ -1,4 +1,5 @@
 #include "battle/Environment.h"
+#include "battle/Geometry.h"
 #include "media/draw/CircleRipple.h"
 #include "media/draw/LightBurst.h"
 #include "media/draw/Quillo.h"
@@ -8,6 +9,7 @@
 #include "support/DummyScreen.h"
 
 #include <cstdlib>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -172,4 +174,47 @@ TEST_F(Effects, DrawnAtTheWrapAroundImageInTheView)
 	ripple.life = 0;
 	ripple.draw(0);
 	EXPECT_EQ(QLO_GetPixel(screen, 300, 180), 0u);
+}
+
+TEST_F(Effects, SmallWorldsPlaceEffectsAsTheirObjects)
+{
+	// Where a view draws an object at the effect's point is where the effect goes.
+	struct Case {
+		int width, height, camX, camY;
+		float x, y;
+		int a, b;
+	} const cases[] = {
+		{1000, 1000, 0, 0, 100, 200, 100, 200},
+		{1000, 1000, 0, 0, 990, 200, -10, 200},
+		{600, 500, 300, 0, 100, 450, 400, 450},
+		{3000, 2000, 2800, 0, 100, 200, 300, 200},
+	};
+	env.detail = 1;
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+		setWorld(c.width, c.height);
+		env.camX[0] = c.camX;
+		env.camY[0] = c.camY;
+		int ox, oy;
+		getViewPos(c.x, c.y, env.views[0].x, env.views[0].y, 0, ox, oy);
+		const CircleRipple ripple(c.x, c.y, 40, 1, 0, 1);
+		const LightBurst burst(c.x, c.y, 40, 1, 0, 3, 1);
+		for (const GraphicalEffect* effect : {(const GraphicalEffect*)&ripple, (const GraphicalEffect*)&burst}) {
+			int a = 0, b = 0;
+			ASSERT_TRUE(effect->screenPosition(0, a, b));
+			EXPECT_EQ(a, c.a);
+			EXPECT_EQ(b, c.b);
+			EXPECT_EQ(a, ox);
+			EXPECT_EQ(b, oy);
+		}
+	}
+	// And the ripple is drawn there: around (100, 200), not a world away.
+	setWorld(1000, 1000);
+	env.camX[0] = env.camY[0] = 0;
+	CircleRipple ripple(100, 200, 40, 1, SDL_MapRGB(screen->format, 255, 255, 255), 1);
+	ripple.life = 0.5f; // radius 20
+	SDL_FillRect(screen, nullptr, 0);
+	ripple.draw(0);
+	EXPECT_NE(QLO_GetPixel(screen, 120, 200), 0u);
+	EXPECT_NE(QLO_GetPixel(screen, 80, 200), 0u);
 }

@@ -11,6 +11,7 @@
 #include "components/Reactor.h"
 #include "media/audio/AudioFixture.h"
 #include "media/audio/GameSound.h"
+#include "media/draw/ScrollingList.h"
 #include "support/GameCopy.h"
 #include "support/MenuScript.h"
 #include "support/ShipFixture.h"

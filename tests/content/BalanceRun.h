@@ -1,7 +1,7 @@
 #ifndef BRANTORA_TESTS_BALANCERUN_H
 #define BRANTORA_TESTS_BALANCERUN_H
 
-#include "frontend/Mission.h"
+#include "battle/Mission.h"
 
 #include <memory>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "battle/Environment.h"
 #include "battle/HumanPlayer.h"
+#include "battle/Mission.h"
 #include "dialog/Scene.h"
 #include "frontend/Campaign.h"
-#include "frontend/Mission.h"
 #include "frontend/ProfileChooser.h"
 #include "media/core/XmlFile.h"
 #include "media/text/Fonts.h"

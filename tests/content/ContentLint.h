@@ -1,7 +1,7 @@
 #ifndef BRANTORA_TESTS_CONTENTLINT_H
 #define BRANTORA_TESTS_CONTENTLINT_H
 
-#include "frontend/Mission.h"
+#include "battle/Mission.h"
 
 #include <functional>
 #include <list>

@@ -15,6 +15,7 @@
 #include "components/Special.h"
 #include "components/Stealth.h"
 #include "media/core/FileUtils.h"
+#include "media/draw/ScrollingList.h"
 #include "support/ShipFixture.h"
 #include "support/TestParts.h"
 #include "weapons/WeaponTypes.h"

@@ -17,6 +17,7 @@
 #include "components/Stealth.h"
 #include "frontend/ProfileChooser.h"
 #include "media/core/FileUtils.h"
+#include "media/draw/ScrollingList.h"
 #include "support/ProfileFixture.h"
 #include "support/TestParts.h"
 

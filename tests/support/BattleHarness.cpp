@@ -1,6 +1,8 @@
 #include "support/BattleHarness.h"
 
 #include "frontend/BattleSetup.h"
+#include "frontend/MenuFlow.h"
+#include "frontend/ProfileChooser.h"
 
 #include "battle/BGObject.h"
 #include "battle/ComputerPlayer.h"
@@ -12,6 +14,7 @@
 #include "battle/HumanPlayer.h"
 #include "battle/Junk.h"
 #include "battle/LevelSetup.h"
+#include "battle/Mission.h"
 #include "battle/Objective.h"
 #include "battle/Pixy.h"
 #include "battle/Powerup.h"
@@ -20,8 +23,6 @@
 #include "battle/Startup.h"
 #include "battle/Wall.h"
 #include "components/ComponentFactory.h"
-#include "frontend/Mission.h"
-#include "frontend/ProfileChooser.h"
 #include "media/core/Helpers.h"
 #include "media/core/Ticks.h"
 #include "media/core/Video.h"
@@ -242,6 +243,7 @@ bool BattleHarness::startGame()
 	env.screenW = 800;
 	env.screenH = 480;
 	bindGameButtons();
+	installFrontEnd();
 	loadFonts();
 	return startUpAfterLogo();
 }

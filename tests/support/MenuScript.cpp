@@ -254,6 +254,7 @@ int runGameInProcess(const std::function<void()>& menus)
 	DummyScreen display(800, 480, SDL_FULLSCREEN);
 	if (!display.ok())
 		return 1;
+	installFrontEnd();
 	loadFonts();
 	const bool started = startUpAfterLogo();
 	if (started && menus)

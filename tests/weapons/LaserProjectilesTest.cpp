@@ -368,3 +368,14 @@ TEST_F(LaserDrawing, ABeamAtATeamMateIsDrawnUpToIt)
 	expectBeamColour(390, 100);
 	EXPECT_FALSE(lit(402, 100));
 }
+
+TEST_F(LaserDrawing, OnASmallWorldTheBeamStartsWhereItsObjectsWouldBeDrawn)
+{
+	setWorld(1000, 1000);
+	env.camX[0] = env.camY[0] = 0;
+	ArgonLaserProj* p = beam<ArgonLaserProj>(100, 300, 0);
+	draw(p);
+	expectBeamColour(101, 300);
+	expectBeamColour(500, 300);
+	EXPECT_FALSE(lit(98, 300));
+}

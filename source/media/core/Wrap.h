@@ -1,6 +1,8 @@
 #ifndef BRANTORA_MEDIA_WRAP_H
 #define BRANTORA_MEDIA_WRAP_H
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 // Arithmetic on a wrap-around world, a torus `w` x `h` pixels large, with
@@ -71,6 +73,40 @@ void wrapNearestImage(T& x, T& y, T refX, T refY, T w, T h, bool ties)
 	wrapMoveNearer(y, h, refY, ties);
 	wrapMoveNearer(x, -w, refX, ties);
 	wrapMoveNearer(y, -h, refY, ties);
+}
+
+// Worlds this wide (or high) or less are placed by the view's middle: the
+// 1200 px margin of wrapScreenPos misleads the choice of image there.
+const int wrapSmallWorld = 1400;
+
+// The image of screen coordinate s (world size w) nearest the point mid.
+inline int wrapNearestTo(int s, int w, int mid)
+{
+	if (w <= 0)
+		return s;
+	s += (mid - s) / w * w;
+	while (s - mid > w / 2)
+		s -= w;
+	while (mid - s > w - w / 2)
+		s += w;
+	return s;
+}
+
+// Where a view draws world position (x, y), the one rule for everything a
+// view shows at a point: the position truncated, moved to its image nearest
+// (refX, refY), placed by wrapScreenPos; then, on an axis of a world of
+// wrapSmallWorld px or less, moved to the image nearest the view's middle.
+inline void wrapViewPos(
+	float x, float y, int refX, int refY, int w, int h, int camX, int camY, const SDL_Rect& view, int& sx, int& sy)
+{
+	sx = (int)x;
+	sy = (int)y;
+	wrapNearestImage<int>(sx, sy, refX, refY, w, h, false);
+	wrapScreenPos(sx, sy, w, h, camX, camY, view.x, view.y);
+	if (w <= wrapSmallWorld)
+		sx = wrapNearestTo(sx, w, view.x + view.w / 2);
+	if (h <= wrapSmallWorld)
+		sy = wrapNearestTo(sy, h, view.y + view.h / 2);
 }
 
 // Moves p by a world size when ref lies a whole world size away from it.

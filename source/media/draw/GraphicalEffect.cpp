@@ -19,10 +19,8 @@ bool GraphicalEffect::screenPosition(int playerIndex, int& a, int& b) const
 	if (!seen.views)
 		return false;
 	const SDL_Rect& view = seen.views[playerIndex];
-	a = (int)x;
-	b = (int)y;
-	wrapNearestImage<int>(a, b, view.x, view.y, seen.width, seen.height, false);
-	wrapScreenPos(a, b, seen.width, seen.height, seen.camX[playerIndex], seen.camY[playerIndex], view.x, view.y);
+	wrapViewPos(
+		x, y, view.x, view.y, seen.width, seen.height, seen.camX[playerIndex], seen.camY[playerIndex], view, a, b);
 	return true;
 }
 

@@ -16,7 +16,10 @@ public:
 	virtual bool update(float dt);
 
 	// Where the effect stands on the screen in the player's view (see
-	// EffectViews); false while there are no views to draw in.
+	// EffectViews), by the rule the battle's objects are drawn by
+	// (wrapViewPos, its reference the view's screen origin): whatever draws
+	// or tests an effect against a view places it here. False while there
+	// are no views to draw in.
 	bool screenPosition(int playerIndex, int& a, int& b) const;
 	// The blending alpha of a shape drawn at `factor` at full life.
 	int alphaFor(int factor) const;

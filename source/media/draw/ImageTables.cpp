@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 SDL_Surface** image = nullptr;
@@ -212,4 +213,15 @@ SDL_Surface* getEPodImage(int team)
 	if (EPodImage && team >= 0 && team < EPodImageCount && EPodImage[team])
 		return EPodImage[team];
 	return image ? image[5] : nullptr;
+}
+
+int randShipPic()
+{
+	return 100 + std::rand() % 11;
+}
+
+int randTurretPic()
+{
+	(void)std::rand();
+	return 200;
 }

@@ -33,4 +33,9 @@ extern int EPodImageCount;
 // pod picture.
 SDL_Surface* getEPodImage(int team);
 
+// A random one of the ship pictures' ids, 100 to 110 (the drone's 111 aside).
+int randShipPic();
+// The turret picture's id 200, after one draw that plays no part.
+int randTurretPic();
+
 #endif

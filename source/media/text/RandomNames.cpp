@@ -1,4 +1,4 @@
-#include "frontend/RandomNames.h"
+#include "media/text/RandomNames.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The scrolling strip of item pictures: defaults, the item list, selection
 // and key navigation, sizing, and where drawing puts slots, buttons and the
 // selection frame in each of the four directions.
-#include "frontend/ScrollingList.h"
+#include "media/draw/ScrollingList.h"
 
 #include "support/TestFont.h"
 

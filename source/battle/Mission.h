@@ -1,13 +1,14 @@
-#ifndef BRANTORA_FRONTEND_MISSION_H
-#define BRANTORA_FRONTEND_MISSION_H
+#ifndef BRANTORA_BATTLE_MISSION_H
+#define BRANTORA_BATTLE_MISSION_H
 
 #include <string>
 
 // One mission of a campaign: its title and texts, the battle map it is
 // fought on, the campaign steps at which it is open and how it moves the
 // player's step, the component tiers of the map's enemies and the dialog
-// scenes around it. A plain value, copied into the battle state when the
-// player picks it.
+// scenes around it. A plain value: the campaign reader of the front end
+// makes them, the mission screen copies the one picked into the battle
+// state (env.mission), and the map loader reads its map file and tiers.
 class Mission {
 public:
 	// Title shown on the mission button.
