@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <unistd.h>
 #include <vector>
 
@@ -137,13 +138,14 @@ void launch(float x, float y, float heading, FightingObject* owner, CObject* tar
 }
 
 // The kind table's order: the thirteen straight kinds first.
-const Launch allKinds[PROJ_KIND_COUNT] = {launch<ShellCannonProj>, launch<DroneCannonProj>, launch<GatlingCannonProj>,
+const Launch allKinds[] = {launch<ShellCannonProj>, launch<DroneCannonProj>, launch<GatlingCannonProj>,
 	launch<ChaingunProj>, launch<SniperCannonProj>, launch<SpreadCannonProj>, launch<AssaultCannonProj>,
 	launch<SlugCannonProj>, launch<RipperCannonProj>, launch<RicochetCannonProj>, launch<ProjectorCannonProj>,
 	launch<ChargeLauncherProj>, launch<ShrapnelProj>, launch<PulseCannonProj>, launch<PulseLauncherProj>,
 	launch<RippleCannonProj>, launch<WaveCannonProj>, launch<ArgonLaserProj>, launch<PulseLaserProj>,
 	launch<BlueRocketProj>, launch<HomingMissileProj>, launch<RebelMissileProj>, launch<SwarmMissileProj>,
 	launch<BeeMissileProj>, launch<HomingPlasmaProj>, launch<RemoteBombPackProj>};
+static_assert(std::size(allKinds) == PROJ_KIND_COUNT, "a projectile kind without its launch");
 const int straightCount = PROJ_SHRAPNEL + 1;
 
 // Deletes the shots made last, past the first n.

@@ -32,6 +32,7 @@ xdotool               # the window tests press keys in the game's window
 clang-14              # the fuzz targets (libFuzzer), built in a tree of their own by `make test`
 libclang-rt-14-dev    # libFuzzer and clang's sanitizer runtimes for the fuzz targets
 llvm-14               # llvm-symbolizer, so that fuzzer reports name files and lines
+clang-format-14       # scripts/check-format.sh, which CI runs: the code as .clang-format lays it out
 EOF
 }
 

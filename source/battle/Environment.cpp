@@ -1,6 +1,7 @@
 #include "battle/Environment.h"
 
 #include "battle/BattleListener.h"
+#include "battle/PowerupKinds.h"
 #include "media/core/Ticks.h"
 
 Environment env;
@@ -33,7 +34,7 @@ void dropArray(T*& array)
 
 void initBattleState()
 {
-	env.gameMode = 2;
+	env.gameMode = MODE_MAP_TEAMS;
 	env.teamFighters = nullptr;
 	env.playerShips = nullptr;
 	env.effects = nullptr;
@@ -61,6 +62,7 @@ void initBattleState()
 	env.drawInterval = 30;
 	setSoundListener(battleSoundListener);
 	setEffectViews(battleEffectViews);
+	setPowerupPictures(PU_KIND_COUNT, powerupPicture);
 }
 
 void releaseBattleState()

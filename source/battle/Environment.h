@@ -24,6 +24,16 @@ struct Pixy;
 template <class T>
 class Quadtree;
 
+// The team modes of a battle (Environment::gameMode).
+enum GameMode {
+	// Everyone against everyone: every fighter in team 0.
+	MODE_FREE_FOR_ALL = 0,
+	// The human ships in team 2 against the computer fighters in team 1.
+	MODE_HUMANS_VS_COMPUTERS = 1,
+	// The teams the battle map gives; the mode in play.
+	MODE_MAP_TEAMS = 2,
+};
+
 // The battle state: clock and frame time, every list of world objects, the
 // human players with their ships, views and cameras, the world's size, the
 // team mode and detail level, the current mission and the two component
@@ -80,8 +90,8 @@ public:
 	Quadtree<FightingObject*>* grid = nullptr;
 	int blinkTime = 0;
 	bool blink = false;
-	// 0 everyone against everyone, 1 humans against computers, 2 teams of the map.
-	int gameMode = 0;
+	// A GameMode.
+	int gameMode = MODE_FREE_FOR_ALL;
 	// World size in pixels and its integer halves.
 	int width = 0;
 	int height = 0;
@@ -106,12 +116,12 @@ public:
 // The one battle state.
 extern Environment env;
 
-// Fills the battle state for the whole run: game mode 2, four empty player
+// Fills the battle state for the whole run: the map's teams, four empty player
 // slots, views and cameras, the long-lived empty object lists, detail 2,
 // redraws at most every 30 ms; the per-battle lists, the per-team lists and
-// the grid stay NULL. Installs the battle's sound listener and effect views
-// in the media layer. Start-up calls it once; tests and benchmarks call it to
-// get a ready `env`.
+// the grid stay NULL. Installs the battle's sound listener, effect views and
+// power-up pictures in the media layer. Start-up calls it once, before the
+// image tables are loaded; tests and benchmarks call it to get a ready `env`.
 void initBattleState();
 // Deletes the lists and arrays that initBattleState made (not the objects in
 // them) and clears their pointers, so that it can be filled again.

@@ -404,7 +404,7 @@ SDL_Surface* getTeamArrow(int team)
 {
 	if (!env.teamArrows || team < 0)
 		return nullptr;
-	int count = env.gameMode == 0 ? 1 : env.topTeam + 2;
+	int count = env.gameMode == MODE_FREE_FOR_ALL ? 1 : env.topTeam + 2;
 	return team < count ? env.teamArrows[team] : nullptr;
 }
 

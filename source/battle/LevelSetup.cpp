@@ -496,7 +496,7 @@ bool stageMap(MapLoad& load, TiXmlElement* level, int numEnemies, LoadingScreen*
 
 	if (loadingScreen)
 		loadingScreen->setProgress(15);
-	if (env.gameMode != 2) {
+	if (env.gameMode != MODE_MAP_TEAMS) {
 		showProgress(loadingScreen, 15, "Loading\nEnemies: 0");
 		for (int k = 0; k < numEnemies; ++k) {
 			const std::string message = "Loading\nEnemies: " + std::to_string(k + 1);
@@ -508,7 +508,7 @@ bool stageMap(MapLoad& load, TiXmlElement* level, int numEnemies, LoadingScreen*
 	for (TiXmlElement* item = level->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item"))
 		stageWall(load.stage, item);
 
-	if (env.gameMode == 2 && !stageContents(load, level))
+	if (env.gameMode == MODE_MAP_TEAMS && !stageContents(load, level))
 		return false;
 	warnDuplicateIds(load);
 	return true;
@@ -517,7 +517,7 @@ bool stageMap(MapLoad& load, TiXmlElement* level, int numEnemies, LoadingScreen*
 // Step 13 on the battle state: each human player's objective tree and start.
 void placeHumans(MapLoad& load, TiXmlElement* level)
 {
-	TiXmlElement* objective = env.gameMode == 2 ? level->FirstChildElement("Objective") : nullptr;
+	TiXmlElement* objective = env.gameMode == MODE_MAP_TEAMS ? level->FirstChildElement("Objective") : nullptr;
 	for (int i = 0; i < load.numPlayers; ++i) {
 		FightingObject* ship = env.playerShips[i];
 		if (!ship)

@@ -13,7 +13,8 @@ class Mission;
 // per human player and the human ships' start positions; the loading screen
 // is redrawn as it goes. The human players' ships stand at the front of
 // env.playerShips (numPlayers of them) and in the fighter lists already;
-// numEnemies only feeds the progress messages of team modes other than 2.
+// numEnemies only feeds the progress messages of team modes other than
+// MODE_MAP_TEAMS.
 //
 // The load is all or nothing: everything is read and built first and goes
 // into the battle state only when nothing can fail any more. On failure

@@ -8,6 +8,7 @@
 #include "components/Engine.h"
 #include "components/ShieldGen.h"
 #include "components/Stealth.h"
+#include "media/core/KindTable.h"
 #include "media/core/Video.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/ImageHandler.h"
@@ -16,18 +17,53 @@
 #include "weapons/RebelMissileFactory.h"
 #include "weapons/WeaponBase.h"
 
-const PowerupKind powerupKinds[PU_KIND_COUNT] = {
-	{PU_POWER, 255, 0, 0, 10000},
-	{PU_DEFENSE, 128, 0, 160, 10000},
-	{PU_SPEED, 255, 128, 0, 10000},
-	{PU_RANGE, 255, 128, 255, 10000},
-	{PU_ENERGY, 0, 255, 0, 10000},
-	{PU_SHIELD, 0, 0, 255, 0},
-	{PU_STEALTH, 64, 128, 255, 10000},
-	{PU_DASH, 255, 255, 255, 11000},
-	{PU_LAUNCH, 192, 192, 192, 0},
-	{PU_CREDITS, 255, 255, 0, 0},
+namespace {
+
+template <class T>
+Powerup* make(float x, float y, float vx, float vy)
+{
+	return new T(x, y, vx, vy);
+}
+
+constexpr bool sharesOverlap(const PowerupKind& a, const PowerupKind& b)
+{
+	return a.rollFrom < b.rollTo && b.rollFrom < a.rollTo;
+}
+
+constexpr bool samePictureId(const PowerupKind& a, const PowerupKind& b)
+{
+	return a.picture.id == b.picture.id;
+}
+
+template <size_t N>
+constexpr bool sharesWithinTheChance(const PowerupKind (&kinds)[N])
+{
+	for (const PowerupKind& kind : kinds) {
+		if (kind.rollFrom < 0 || kind.rollFrom > kind.rollTo || kind.rollTo > 100)
+			return false;
+	}
+	return true;
+}
+
+} // namespace
+
+constexpr PowerupKind powerupKinds[] = {
+	// id, colour, duration (ms), share of the drop roll (percent), picture and its registry id, class
+	{PU_POWER, 255, 0, 0, 10000, 0, 4, {"pics/powerups/ppower.png", 18}, make<PPower>},
+	{PU_DEFENSE, 128, 0, 160, 10000, 4, 8, {"pics/powerups/pdefense.png", 19}, make<PDefense>},
+	{PU_SPEED, 255, 128, 0, 10000, 8, 12, {"pics/powerups/pspeed.png", 20}, make<PSpeed>},
+	{PU_RANGE, 255, 128, 255, 10000, 12, 16, {"pics/powerups/prange.png", 21}, make<PRange>},
+	{PU_ENERGY, 0, 255, 0, 10000, 24, 28, {"pics/powerups/penergy.png", 22}, make<PEnergy>},
+	{PU_SHIELD, 0, 0, 255, 0, 16, 20, {"pics/powerups/pshield.png", 23}, make<PShield>},
+	{PU_STEALTH, 64, 128, 255, 10000, 20, 24, {"pics/powerups/pcooling.png", 24}, make<PStealth>},
+	{PU_DASH, 255, 255, 255, 11000, 32, 34, {"pics/powerups/pdash.png", 25}, make<PDash>},
+	{PU_LAUNCH, 192, 192, 192, 0, 28, 32, {"pics/powerups/plaunch.png", 26}, make<PLaunch>},
+	{PU_CREDITS, 255, 255, 0, 0, 34, 100, {"pics/powerups/pcredits.png", 27}, make<PCredits>},
 };
+static_assert(rowsInIdOrder(powerupKinds), "a power-up row out of the order of PowerupKindId, or one missing");
+static_assert(distinctRows(powerupKinds, samePictureId), "two power-up kinds share a picture id");
+static_assert(distinctRows(powerupKinds, sharesOverlap), "two power-up kinds share a part of the drop roll");
+static_assert(sharesWithinTheChance(powerupKinds), "a power-up kind's share of the drop roll lies outside 0 to 100");
 
 namespace {
 
@@ -47,15 +83,6 @@ const int launchRange = 1000;
 // px/s and gives its life as range / speed, so they get 200 px/s and live
 // 5 s rather than for the rest of the battle.
 const float launchSpeed = 0.2f * 1000;
-
-template <class T>
-Powerup* make(float x, float y, float vx, float vy)
-{
-	return new T(x, y, vx, vy);
-}
-
-Powerup* (*const makers[PU_KIND_COUNT])(float, float, float, float) = {make<PPower>, make<PDefense>, make<PSpeed>,
-	make<PRange>, make<PEnergy>, make<PShield>, make<PStealth>, make<PDash>, make<PLaunch>, make<PCredits>};
 
 Uint32 kindColor(const PowerupKind& kind)
 {
@@ -105,7 +132,12 @@ void lowerByHalfOld(Upgradable<float>& stat, float old)
 
 Powerup* newPowerup(PowerupKindId id, float x, float y, float vx, float vy)
 {
-	return makers[id](x, y, vx, vy);
+	return powerupKinds[id].make(x, y, vx, vy);
+}
+
+KindPicture powerupPicture(int kind)
+{
+	return powerupKinds[kind].picture;
 }
 
 AttachedPowerup::AttachedPowerup(const PowerupKind& kind, float x, float y, float vx, float vy)

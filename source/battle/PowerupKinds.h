@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include "battle/Powerup.h"
+#include "media/draw/ImageTables.h"
 
-// The power-up kinds, in the order of their pictures.
+// The power-up kinds, in the order of the kind table (and of their pictures).
+// A new kind is an entry here, a row of the table and its class below.
 enum PowerupKindId {
 	PU_POWER,
 	PU_DEFENSE,
@@ -20,12 +22,22 @@ enum PowerupKindId {
 	PU_KIND_COUNT
 };
 
-// What tells one power-up kind from another: its colour and how long it runs.
+// What tells one power-up kind from another: its colour, how long it runs,
+// its share of the drop roll, its picture and the class that is made of it.
 struct PowerupKind {
 	PowerupKindId id;
 	Uint8 r, g, b;
 	// Milliseconds from the pick-up until a timed kind ends; 0 for the others.
 	int durationMs;
+	// A drop roll below the chance gives this kind when it falls from
+	// rollFrom up to (not including) rollTo percent of the chance. The shares
+	// of the kinds do not overlap.
+	int rollFrom, rollTo;
+	// The picture, which goes into slot `id` of powerupImage, and its id in
+	// the image registry.
+	KindPicture picture;
+	// A new free power-up of the kind.
+	Powerup* (*make)(float x, float y, float vx, float vy);
 };
 
 // One row per kind, indexed by PowerupKindId.
@@ -33,6 +45,8 @@ extern const PowerupKind powerupKinds[PU_KIND_COUNT];
 
 // A new free power-up of the kind.
 Powerup* newPowerup(PowerupKindId id, float x, float y, float vx, float vy);
+// The picture of the kind, for the image tables (setPowerupPictures).
+KindPicture powerupPicture(int kind);
 
 // The kinds that sit in the ship's slot once picked up: the ship's power-up
 // is reset and deleted, this one takes its place and leaves the free list,

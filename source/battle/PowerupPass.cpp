@@ -8,26 +8,6 @@
 
 namespace {
 
-// The kinds in the order the roll tries them, each with the end of its share
-// in percent of the chance.
-struct RollShare {
-	PowerupKindId kind;
-	int upTo;
-};
-
-const RollShare rollShares[] = {
-	{PU_POWER, 4},
-	{PU_DEFENSE, 8},
-	{PU_SPEED, 12},
-	{PU_RANGE, 16},
-	{PU_SHIELD, 20},
-	{PU_STEALTH, 24},
-	{PU_ENERGY, 28},
-	{PU_LAUNCH, 32},
-	{PU_DASH, 34},
-	{PU_CREDITS, 100},
-};
-
 // The first active human ship in player order within reach of p, measured
 // between truncated positions across the world's edge; null when none is.
 FightingObject* shipTouching(Powerup* p)
@@ -55,9 +35,9 @@ int powerupKindForRoll(float roll, float chance)
 		return -1;
 	// Both sides in hundredths, so that a roll on a share's end is exact.
 	double scaled = (double)roll * 100;
-	for (const RollShare& share : rollShares) {
-		if (scaled < (double)chance * share.upTo)
-			return share.kind;
+	for (const PowerupKind& kind : powerupKinds) {
+		if (scaled >= (double)chance * kind.rollFrom && scaled < (double)chance * kind.rollTo)
+			return kind.id;
 	}
 	return -1;
 }

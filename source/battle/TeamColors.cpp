@@ -72,7 +72,7 @@ Uint32 mapped(const SDL_Color& c)
 Uint32 teamColor(int team)
 {
 	if (team == 0)
-		return env.gameMode == 0 ? mapped(redColor) : mapped(192, 192, 192);
+		return env.gameMode == MODE_FREE_FOR_ALL ? mapped(redColor) : mapped(192, 192, 192);
 	if (team >= 1 && team <= lastTeam)
 		return mapped(*detailCycle[team - 1]);
 	return mapped(brownColor);

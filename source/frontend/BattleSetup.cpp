@@ -139,7 +139,7 @@ void joinTeam(FightingObject* fighter, int team)
 		env.teamFighters[team].add(fighter);
 }
 
-// Mode 2: the map's teams. The lists run up to the highest team number
+// MODE_MAP_TEAMS: the map's teams. The lists run up to the highest team number
 // present, so that a map whose teams leave a gap still has a list (and team
 // pictures) for every team it uses.
 void assignMapTeams(int count)
@@ -154,12 +154,12 @@ void assignMapTeams(int count)
 void assignTeams(int count)
 {
 	switch (env.gameMode) {
-	case 0:
+	case MODE_FREE_FOR_ALL:
 		makeTeamLists(0);
 		env.topTeam = 0;
 		forEachTeamMember(count, [](FightingObject* f) { f->setTeam(0); });
 		break;
-	case 1:
+	case MODE_HUMANS_VS_COMPUTERS:
 		makeTeamLists(3);
 		env.topTeam = 2;
 		for (int k = 0; k < count && k < playerSlots; ++k) {
@@ -182,8 +182,8 @@ void assignTeams(int count)
 // on black.
 void makeTeamPictures()
 {
-	const int arrows = env.gameMode == 0 ? 1 : env.topTeam + 2;
-	const int pods = env.gameMode == 0 ? freeForAllPods : env.topTeam + 2;
+	const int arrows = env.gameMode == MODE_FREE_FOR_ALL ? 1 : env.topTeam + 2;
+	const int pods = env.gameMode == MODE_FREE_FOR_ALL ? freeForAllPods : env.topTeam + 2;
 	SDL_Surface* arrow = images.copy(arrowPath, nullptr);
 	SDL_Surface* pod = image ? image[5] : nullptr;
 	const Uint32 magenta = SDL_MapRGB(RGB_getFormat(), 255, 0, 255);

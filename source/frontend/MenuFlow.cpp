@@ -5,6 +5,7 @@
 #include "battle/HumanPlayer.h"
 #include "frontend/BattleSetup.h"
 #include "frontend/DialogRun.h"
+#include "frontend/MenuState.h"
 #include "frontend/MissionScreen.h"
 #include "frontend/Popup.h"
 #include "frontend/ProfileChooser.h"
@@ -55,7 +56,7 @@ void playIntroIfNew(HumanPlayer& player)
 
 int localSingle()
 {
-	env.gameMode = 2;
+	env.gameMode = MODE_MAP_TEAMS;
 	env.numPlayers = 1;
 	while (chooseProfile()) {
 		HumanPlayer& player = *env.players[0];
@@ -67,21 +68,21 @@ int localSingle()
 			saveProfile(env.players[0]);
 		}
 	}
-	return -1;
+	return MENU_QUIT;
 }
 
 void redirectMenu()
 {
-	int state = 1;
+	int state = MENU_TITLE;
 	bool firstShowing = true;
 	for (;;) {
-		if (state == 1) {
+		if (state == MENU_TITLE) {
 			state = titleScreen(firstShowing);
 			firstShowing = false;
-		} else if (state == 2)
+		} else if (state == MENU_SINGLE_PLAYER)
 			state = localSingle();
-		else if (state == 4)
-			state = 3;
+		else if (state == MENU_CLOSING)
+			state = MENU_CLOSED;
 		else
 			return;
 	}

@@ -8,7 +8,7 @@ void redirectMenu();
 // The single-player flow: profile choice, the campaign's introduction for a
 // pilot who has done none of its missions, the keyboard help, then the
 // mission screen again and again, the profile saved after each visit.
-// Returns -1 when the pilot leaves the profile chooser.
+// Returns MENU_QUIT when the pilot leaves the profile chooser.
 int localSingle();
 
 // Hands the battle world what it needs of the front end (FrontEndServices):

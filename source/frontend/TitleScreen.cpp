@@ -2,6 +2,7 @@
 
 #include "battle/Pixy.h"
 #include "battle/Startup.h"
+#include "frontend/MenuState.h"
 #include "media/core/FTimer.h"
 #include "media/core/FrameHook.h"
 #include "media/core/List.h"
@@ -137,7 +138,7 @@ struct TitleState {
 	int page = 0;
 	float pageTime = firstPageTime;
 	bool lastPageShown = false;
-	int result = 1;
+	int result = MENU_TITLE;
 	bool done = false;
 };
 
@@ -147,7 +148,7 @@ void readEvents(TitleState& state)
 	while (SDL_PollEvent(&event)) {
 		SDL_GetMouseState(&mx, &my);
 		if (event.type == SDL_QUIT || escapeButton.checkDown(event)) {
-			state.result = -1;
+			state.result = MENU_QUIT;
 			state.done = true;
 			continue;
 		}
@@ -158,7 +159,7 @@ void readEvents(TitleState& state)
 		++state.page;
 		state.pageTime = pageTime;
 		if (state.lastPageShown) {
-			state.result = 2;
+			state.result = MENU_SINGLE_PLAYER;
 			state.done = true;
 			return;
 		}

@@ -16,8 +16,9 @@ const std::vector<TitleBox>& titlePageBoxes(int page);
 
 // The title screen: the title picture under a drifting star field, faded in
 // at the first showing, with three pages of text in turn (version, credits,
-// what the full version brings). Returns 2 for a press once the third page
-// has been shown, -1 for a quit event or the escape button.
+// what the full version brings). Returns MENU_SINGLE_PLAYER for a press once
+// the third page has been shown, MENU_QUIT for a quit event or the escape
+// button (MenuState.h).
 int titleScreen(bool firstTime);
 
 #endif

@@ -1,14 +1,26 @@
 #include "weapons/ProjectileKind.h"
 
+#include "media/core/KindTable.h"
+
 namespace {
 
 const int BLAST = 0; // hit sound: blast on an object
 const int PLASMA = 2; // hit sound: plasma
 const bool Y = true, N = false;
 
+constexpr bool sameClassName(const ProjectileKind& a, const ProjectileKind& b)
+{
+	return sameText(a.className, b.className);
+}
+
+constexpr bool sameWeaponType(const ProjectileKind& a, const ProjectileKind& b)
+{
+	return a.weaponType && sameText(a.weaponType, b.weaponType);
+}
+
 } // namespace
 
-const ProjectileKind projectileKinds[PROJ_KIND_COUNT] = {
+constexpr ProjectileKind projectileKinds[] = {
 	// id, class, weapon type, sound, radar, mass, hits walls / bounces / dies on hit, effect, fixed radius, life
 	{PROJ_SHELL_CANNON, "ShellCannonProj", "ShellCannon", BLAST, RADAR_PLAIN, 1, Y, Y, Y, 1, N, LIFE_RANGE},
 	{PROJ_DRONE_CANNON, "DroneCannonProj", "DroneShellCannon", BLAST, RADAR_PLAIN, 1, Y, Y, Y, 1, N, LIFE_RANGE},
@@ -39,6 +51,9 @@ const ProjectileKind projectileKinds[PROJ_KIND_COUNT] = {
 	{PROJ_HOMING_PLASMA, "HomingPlasmaProj", "HomingPlasma", PLASMA, RADAR_MISSILE, 1, Y, N, N, 2, N, LIFE_RANGE},
 	{PROJ_REMOTE_BOMB_PACK, "RemoteBombPackProj", "RemoteBombPack", BLAST, RADAR_PLAIN, 1, Y, Y, Y, 1, N, LIFE_RANGE},
 };
+static_assert(rowsInIdOrder(projectileKinds), "a projectile row out of the order of ProjectileKindId, or one missing");
+static_assert(distinctRows(projectileKinds, sameClassName), "two projectile kinds share a class name");
+static_assert(distinctRows(projectileKinds, sameWeaponType), "two projectile kinds share a weapon type name");
 
 const std::string& projectilePicturePath(ProjectileKindId id)
 {

@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The projectile classes, in the order of the kind table.
+// The projectile classes, in the order of the kind table. A new kind is an
+// entry here, a row of the table and its class (KindProj).
 enum ProjectileKindId {
 	PROJ_SHELL_CANNON,
 	PROJ_DRONE_CANNON,

@@ -1,7 +1,9 @@
 #include "weapons/WeaponTypes.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "media/core/KindTable.h"
 #include "weapons/ForceProjectiles.h"
 #include "weapons/LaserProjectiles.h"
 #include "weapons/MissileProjectiles.h"
@@ -21,9 +23,14 @@ WeaponBase* build(const WeaponDef& def)
 enum { CANNON = 0, GUN_SHOT = 1, LASER_1 = 2, LASER_2 = 3, MISSILE_LAUNCH = 4, GATLING = 5 };
 const bool Y = true, N = false;
 
+constexpr bool sameProjectile(const WeaponType& a, const WeaponType& b)
+{
+	return a.projectile == b.projectile;
+}
+
 } // namespace
 
-const WeaponType weaponTypes[WEAPON_TYPE_COUNT] = {
+constexpr WeaponType weaponTypes[] = {
 	// projectile, sound, rapid fire / seeking / remote / chargeable, loads from a profile, builder
 	{PROJ_SHELL_CANNON, GUN_SHOT, Y, N, N, N, Y, build<ShellCannonProj>},
 	{PROJ_SLUG_CANNON, CANNON, Y, N, N, N, Y, build<SlugCannonProj>},
@@ -51,6 +58,11 @@ const WeaponType weaponTypes[WEAPON_TYPE_COUNT] = {
 	{PROJ_HOMING_PLASMA, CANNON, N, Y, N, N, Y, build<HomingPlasmaProj>},
 	{PROJ_DRONE_CANNON, GATLING, Y, N, N, N, N, build<DroneCannonProj>},
 };
+// The projectile's row names the kind, so two kinds of one projectile would
+// share a type name.
+static_assert(distinctRows(weaponTypes, sameProjectile), "two weapon kinds fire the same projectile kind");
+
+const int WEAPON_TYPE_COUNT = int(std::size(weaponTypes));
 
 const WeaponType* weaponTypeFiring(ProjectileKindId projectile)
 {

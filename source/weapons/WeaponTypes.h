@@ -21,10 +21,11 @@ struct WeaponType {
 	const char* name() const { return projectileKinds[projectile].weaponType; }
 };
 
-enum { WEAPON_TYPE_COUNT = 25 };
-
-// Every weapon kind, in the order their type names are looked up.
-extern const WeaponType weaponTypes[WEAPON_TYPE_COUNT];
+// Every weapon kind, in the order their type names are looked up, and how
+// many there are: the rows of the table. A new kind is a row of the table
+// with its projectile kind (ProjectileKind.h).
+extern const WeaponType weaponTypes[];
+extern const int WEAPON_TYPE_COUNT;
 
 // The kind that fires the projectile class; null for the remote bomb's
 // fragments, which no weapon fires.

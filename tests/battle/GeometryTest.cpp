@@ -185,11 +185,14 @@ TEST(RelativeAngle, ShiftsByWholeTurnsIntoHalfATurnOfTheReference)
 	struct Case {
 		float a, b, expected;
 	} cases[] = {
-		{0, 7, 0.7168147f}, {0, -4, 2.2831855f}, {0, 1, 1}, {0, 3.14159265f, 3.14159265f}, {10, 0, 12.566371f},
+		{0, 7, 0.7168147f},
+		{0, -4, 2.2831855f},
+		{0, 1, 1},
+		{0, 3.14159265f, 3.14159265f},
+		{10, 0, 12.566371f},
 		{-10, 0, -12.566371f},
 	};
-	for (const Case& c : cases)
-	{
+	for (const Case& c : cases) {
 		EXPECT_NEAR(getRelativeAngle(c.a, c.b), c.expected, 1e-4) << c.a << ", " << c.b;
 		EXPECT_LE(std::fabs(getRelativeAngle(c.a, c.b) - c.a), 3.1416f);
 	}

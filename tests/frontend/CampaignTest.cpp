@@ -151,17 +151,13 @@ TEST(CampaignReader, EachRequiredPartOfAMission)
 		"<Level name='n' file='f' id='i' max_step='1'/>",
 		"<Level name='n' file='f' id='i'>t</Level>",
 	};
-	for (const char* text : levels)
-	{
+	for (const char* text : levels) {
 		TiXmlDocument document;
 		document.Parse(text);
-		try
-		{
+		try {
 			loadMissionFromElement(document.RootElement());
 			ADD_FAILURE() << "loaded " << text;
-		}
-		catch (const std::runtime_error& e)
-		{
+		} catch (const std::runtime_error& e) {
 			EXPECT_STREQ(e.what(), "Failed to load mission") << text;
 		}
 	}

@@ -1,5 +1,7 @@
 #include "support/TestPictures.h"
 
+#include "battle/PowerupKinds.h"
+
 #include <png.h>
 
 #include <cstring>
@@ -58,12 +60,12 @@ bool writeImageTableTree(const std::string& root)
 	const char* still[] = {"Asteroid1", "Asteroid2", "ball", "chain", "blank", "shield", "star", "protect",
 		"turrets/turret01", "ships/ship01", "ships/ship02a", "ships/ship02b", "ships/ship02c", "ships/ship02d",
 		"ships/ship03a", "ships/ship03b", "ships/ship04", "ships/ship05a", "ships/ship05b", "ships/ship06",
-		"ships/drone01", "powerups/ppower", "powerups/pdefense", "powerups/pspeed", "powerups/prange",
-		"powerups/penergy", "powerups/pshield", "powerups/pcooling", "powerups/pdash", "powerups/plaunch",
-		"powerups/pcredits"};
+		"ships/drone01"};
 	bool ok = true;
 	for (const char* name : still)
 		ok = writeTestPng(root + "/pics/" + name + ".png", 6, 6, framed(6, 6, grey, magenta)) && ok;
+	for (const PowerupKind& kind : powerupKinds)
+		ok = writeTestPng(root + "/" + kind.picture.path, 6, 6, framed(6, 6, grey, magenta)) && ok;
 	ok = writeTestPng(root + "/pics/arrow.png", 6, 5, framed(6, 5, magenta, black)) && ok;
 	ok = writeTestPng(root + "/pics/ships/epod.png", 6, 4, framed(6, 4, magenta, black), false) && ok;
 	const struct {

@@ -15,8 +15,9 @@ bool writeSolidPng(
 	const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255, bool withAlpha = true);
 
 // Writes under root every picture the game's image tables read at start-up
-// (pics/...), small and recognisable: frame i (1-based) of a frame set has
-// red i and green the set number, a wing-men frame red 'a', 'b' or 'c'; the
+// (pics/..., the power-up kinds' as their table names them), small and
+// recognisable: frame i (1-based) of a frame set has red i and green the set
+// number, a wing-men frame red 'a', 'b' or 'c'; the
 // escape pod and wing-men frames are plain RGB, the rest RGBA; the arrow and
 // the escape pod are magenta with a black border. False when a write failed.
 bool writeImageTableTree(const std::string& root);

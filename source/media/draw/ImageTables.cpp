@@ -9,7 +9,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <vector>
 
 SDL_Surface** image = nullptr;
 SDL_Surface** shipImage = nullptr;
@@ -21,7 +23,7 @@ int EPodImageCount = 0;
 
 namespace {
 
-const int IMAGE_SLOTS = 20, SHIP_SLOTS = 15, POWERUP_SLOTS = 10, FRAME_SETS = 13;
+const int IMAGE_SLOTS = 20, SHIP_SLOTS = 15, FRAME_SETS = 13;
 const int NO_ID = -1;
 
 // How a picture file becomes a table picture.
@@ -61,21 +63,9 @@ const TablePicture shipPictures[] = {
 	{11, "pics/ships/drone01.png", ALPHA, 111},
 };
 
-const TablePicture powerupPictures[] = {
-	{0, "pics/powerups/ppower.png", ALPHA, 18},
-	{1, "pics/powerups/pdefense.png", ALPHA, 19},
-	{2, "pics/powerups/pspeed.png", ALPHA, 20},
-	{3, "pics/powerups/prange.png", ALPHA, 21},
-	{4, "pics/powerups/penergy.png", ALPHA, 22},
-	{5, "pics/powerups/pshield.png", ALPHA, 23},
-	{6, "pics/powerups/pcooling.png", ALPHA, 24},
-	{7, "pics/powerups/pdash.png", ALPHA, 25},
-	{8, "pics/powerups/plaunch.png", ALPHA, 26},
-	{9, "pics/powerups/pcredits.png", ALPHA, 27},
-};
-
 // Registered only: the turret (without a colour key), the shield bubble and
-// the two objective markers.
+// the two objective markers. The power-up pictures come from the source that
+// setPowerupPictures installs.
 const TablePicture turretPictures[] = {
 	{NO_ID, "pics/turrets/turret01.png", ALPHA, 200},
 };
@@ -112,6 +102,12 @@ const FrameSet frameSets[FRAME_SETS] = {
 	{3, "pics/wingmen/wing1", true, PLAIN, 100},
 };
 
+int powerupPictureCount = 0;
+KindPictureSource powerupPictureSource = nullptr;
+
+// The registry ids one load of the tables has given out, with the file of each.
+typedef std::map<int, std::string> TakenIds;
+
 bool reportUnreadable(const std::string& path)
 {
 	std::printf("Failed to load picture: %s (%s)\n", path.c_str(), IMG_GetError());
@@ -136,8 +132,22 @@ Uint32 magentaKey(SDL_Surface* s)
 	return SDL_MapRGBA(s->format, 255, 0, 255, 255);
 }
 
+// Registers the picture under the id; false, naming both files, when this
+// load gave the id to another one.
+bool registerPicture(int id, SDL_Surface* picture, const std::string& path, TakenIds& taken)
+{
+	const auto entry = taken.emplace(id, path);
+	if (!entry.second) {
+		std::printf("Picture id %d of %s is already that of %s.\n", id, path.c_str(), entry.first->second.c_str());
+		std::fflush(stdout);
+		return false;
+	}
+	objectImages.add(id, picture);
+	return true;
+}
+
 // Loads each picture into its slot of table (when it has one) and registers it.
-bool loadPictures(const TablePicture* pictures, size_t count, SDL_Surface** table, bool keyed)
+bool loadPictures(const TablePicture* pictures, size_t count, SDL_Surface** table, bool keyed, TakenIds& taken)
 {
 	for (size_t i = 0; i < count; ++i) {
 		const TablePicture& p = pictures[i];
@@ -146,8 +156,8 @@ bool loadPictures(const TablePicture* pictures, size_t count, SDL_Surface** tabl
 			return false;
 		if (table)
 			table[p.slot] = picture;
-		if (p.id != NO_ID)
-			objectImages.add(p.id, picture);
+		if (p.id != NO_ID && !registerPicture(p.id, picture, p.path, taken))
+			return false;
 		if (keyed)
 			QLO_SetColorkey(picture, magentaKey(picture));
 	}
@@ -181,20 +191,39 @@ bool loadFrameSets()
 }
 
 template <size_t N>
-bool loadPictures(const TablePicture (&pictures)[N], SDL_Surface** table, bool keyed)
+bool loadPictures(const TablePicture (&pictures)[N], SDL_Surface** table, bool keyed, TakenIds& taken)
 {
-	return loadPictures(pictures, N, table, keyed);
+	return loadPictures(pictures, N, table, keyed, taken);
+}
+
+// The installed power-up pictures, slot k for kind k.
+std::vector<TablePicture> powerupPictures()
+{
+	std::vector<TablePicture> pictures;
+	for (int k = 0; k < powerupPictureCount; ++k) {
+		const KindPicture p = powerupPictureSource(k);
+		pictures.push_back({k, p.path, ALPHA, p.id});
+	}
+	return pictures;
 }
 
 } // namespace
 
+void setPowerupPictures(int count, KindPictureSource source)
+{
+	powerupPictureCount = source ? count : 0;
+	powerupPictureSource = source;
+}
+
 bool initImages()
 {
+	TakenIds taken;
 	image = newTable<SDL_Surface*>(IMAGE_SLOTS);
-	if (!loadPictures(imagePictures, image, false))
+	if (!loadPictures(imagePictures, image, false, taken))
 		return false;
 	image[1] = image[0];
-	objectImages.add(1, image[1]);
+	if (!registerPicture(1, image[1], imagePictures[0].path, taken))
+		return false;
 	const char* arrow = "pics/arrow.png";
 	image[15] = images.copy(arrow, nullptr);
 	if (!image[15])
@@ -202,10 +231,11 @@ bool initImages()
 	QLO_SetColorkey(image[15], magentaKey(image[15]));
 
 	shipImage = newTable<SDL_Surface*>(SHIP_SLOTS);
-	powerupImage = newTable<SDL_Surface*>(POWERUP_SLOTS);
-	return loadPictures(shipPictures, shipImage, true) && loadPictures(turretPictures, nullptr, false) &&
-		loadPictures(powerupPictures, powerupImage, false) && loadPictures(markerPictures, nullptr, false) &&
-		loadFrameSets();
+	const std::vector<TablePicture> powerups = powerupPictures();
+	powerupImage = powerupPictureCount ? newTable<SDL_Surface*>(powerupPictureCount) : nullptr;
+	return loadPictures(shipPictures, shipImage, true, taken) && loadPictures(turretPictures, nullptr, false, taken) &&
+		loadPictures(powerups.data(), powerups.size(), powerupImage, false, taken) &&
+		loadPictures(markerPictures, nullptr, false, taken) && loadFrameSets();
 }
 
 SDL_Surface* getEPodImage(int team)

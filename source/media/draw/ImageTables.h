@@ -13,7 +13,7 @@
 extern SDL_Surface** image;
 // 15 slots: the ship pictures 0-10 and the drone 11, magenta colour-keyed.
 extern SDL_Surface** shipImage;
-// 10 slots: the picture of each power-up kind.
+// One slot per power-up kind: the kind's picture.
 extern SDL_Surface** powerupImage;
 // 13 frame tables (explosions, booster flame, smoke, heat, wing-men) and their frame counts.
 extern ASFrame** animation;
@@ -24,9 +24,23 @@ extern int* animationNumFrames;
 extern SDL_Surface** EPodImage;
 extern int EPodImageCount;
 
+// The picture of a kind that the layers above define (a power-up kind): its
+// file and its id in objectImages.
+struct KindPicture {
+	const char* path;
+	int id;
+};
+typedef KindPicture (*KindPictureSource)(int kind);
+// The power-up pictures: the battle's table of power-up kinds installs its
+// count and source before initImages, which loads picture k into slot k of
+// powerupImage. Without a source powerupImage is null.
+void setPowerupPictures(int count, KindPictureSource source);
+
 // Loads the tables and registers their pictures in objectImages. A picture
 // that cannot be read is named on standard output ("Failed to load picture:
 // " and the path) and false is returned at once; start-up must stop then.
+// So it is when two pictures would take the same registry id ("Picture id "
+// and the id, with both paths).
 [[nodiscard]] bool initImages();
 
 // The escape pod of the team; a team without an entry gets the plain escape

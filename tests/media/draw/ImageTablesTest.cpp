@@ -13,15 +13,27 @@
 
 namespace {
 
-// The generated picture tree in a test folder that the test runs in, on a dummy screen.
+// Two power-up kinds of the test's own, on pictures of the generated tree.
+KindPicture twoPowerups(int kind)
+{
+	return kind == 0 ? KindPicture{"pics/powerups/ppower.png", 18} : KindPicture{"pics/powerups/pdash.png", 19};
+}
+
+// The generated picture tree in a test folder that the test runs in, on a
+// dummy screen, with two power-up kinds.
 class ImageTables : public DummyScreenTest {
 protected:
 	void SetUp() override
 	{
 		DummyScreenTest::SetUp();
 		ASSERT_TRUE(writeImageTableTree(dir.path()));
+		setPowerupPictures(2, twoPowerups);
 	}
-	void TearDown() override { images.doneAll(); }
+	void TearDown() override
+	{
+		setPowerupPictures(0, nullptr);
+		images.doneAll();
+	}
 
 	TempDir dir{true};
 };
@@ -70,7 +82,7 @@ TEST_F(ImageTables, FillTheTablesAndTheRegistry)
 		EXPECT_EQ(objectImages[100 + k].base, shipImage[k]) << k;
 		EXPECT_TRUE(magentaKeyed(shipImage[k])) << k;
 	}
-	for (int k = 0; k < 10; ++k) {
+	for (int k = 0; k < 2; ++k) {
 		ASSERT_TRUE(powerupImage[k]) << k;
 		EXPECT_EQ(objectImages[18 + k].base, powerupImage[k]) << k;
 		EXPECT_FALSE(powerupImage[k]->flags & SDL_SRCCOLORKEY);
@@ -134,6 +146,16 @@ TEST_F(ImageTables, UnreadablePictureIsNamedAndStopsTheLoad)
 	testing::internal::CaptureStdout();
 	EXPECT_TRUE(initImages());
 	EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST_F(ImageTables, APictureIdGivenTwiceIsNamedAndStopsTheLoad)
+{
+	// The power-ups load before the shield, which would lose its id 28.
+	setPowerupPictures(1, [](int) { return KindPicture{"pics/powerups/pspeed.png", 28}; });
+	testing::internal::CaptureStdout();
+	EXPECT_FALSE(initImages());
+	EXPECT_EQ(testing::internal::GetCapturedStdout(),
+		"Picture id 28 of pics/shield.png is already that of pics/powerups/pspeed.png.\n");
 }
 
 TEST_F(ImageTables, EscapePodOfATeamWithoutAnEntryIsThePlainPod)
