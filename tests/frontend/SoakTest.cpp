@@ -237,11 +237,17 @@ TEST_F(Soak, TenMinutesOfOneBattleKeepTheListsAndTheHeapBounded)
 	EXPECT_LE(rest.distressPoints, 2);
 	// After the first minute the heap grows only while the caches fill, each
 	// bounded by its headings (and the arrows' teams and scales, the shapes'
-	// count); what else it holds stays within 1 %. They are full within a few minutes:
-	// over the last five the heap moves by less than 1 %.
-	const double beside = double(heap[0]) - double(caches[0]);
+	// count); what else it holds stays within 1 %, and over the last five
+	// minutes moves by less than 1 %. The caches fill up: a slow ship turns
+	// through its headings over minutes, but the last five add less than a
+	// third of what the first five did, where a cache without bound would
+	// grow evenly.
+	std::vector<double> beside;
+	for (size_t m = 0; m < heap.size(); ++m)
+		beside.push_back(double(heap[m]) - double(caches[m]));
 	for (size_t m = 1; m < heap.size(); ++m)
-		EXPECT_LE(double(heap[m]) - double(caches[m]), beside * 1.01) << "minute " << m + 1;
-	const auto lastFive = std::minmax_element(heap.begin() + 5, heap.end());
-	EXPECT_LE(double(*lastFive.second - *lastFive.first), double(heap[5]) / 100);
+		EXPECT_LE(beside[m], beside[0] * 1.01) << "minute " << m + 1;
+	const auto lastFive = std::minmax_element(beside.begin() + 5, beside.end());
+	EXPECT_LE(*lastFive.second - *lastFive.first, double(heap[5]) / 100);
+	EXPECT_LT(double(caches[9]) - double(caches[4]), (double(caches[4]) - double(caches[0])) / 3);
 }
