@@ -30,9 +30,8 @@ namespace {
 // The job of a fighter that goes for its opponents and keeps at them: it
 // wants to attack from the farthest and runs only when nearly destroyed.
 const char* const standInJob = "brute";
-// The pilots' sight, and the reach of the HUD's arrows.
+// The pilots' sight.
 const float sightRange = 500;
-const float arrowRange = 1000;
 // Close enough to an ally to cover it.
 const float coverRange = 250;
 // The pilots' aim: within this many degrees either side the heading is held.
@@ -164,7 +163,7 @@ private:
 	{
 		if (nearestOpponent(sightRange, false) || object->getTarget())
 			return false;
-		FightingObject* f = nearestOpponent(arrowRange, true);
+		FightingObject* f = nearestOpponent(ContentLint::ArrowReach, true);
 		if (!f)
 			return false;
 		gx = f->x;

@@ -221,9 +221,6 @@ void checkFighter(MapReport& r, const TiXmlElement* e)
 			checkPicture(r, attr(part, "picFileName"), part->Value());
 }
 
-// How far from the player's ship the HUD shows an arrow toward a fighter.
-const double arrowReach = 1000;
-
 struct MapPoint {
 	std::string what;
 	double x, y;
@@ -245,14 +242,14 @@ void checkArrowChain(MapReport& r, int width, int height, const MapPoint& start,
 	std::vector<MapPoint> reached = {start};
 	for (size_t next = 0; next < reached.size(); ++next)
 		for (size_t i = 0; i < opponents.size(); ++i)
-			if (!found[i] && wrappedDistance(reached[next], opponents[i], width, height) <= arrowReach) {
+			if (!found[i] && wrappedDistance(reached[next], opponents[i], width, height) <= ArrowReach) {
 				found[i] = true;
 				reached.push_back(opponents[i]);
 			}
 	for (size_t i = 0; i < opponents.size(); ++i)
 		if (!found[i])
 			r.problem(opponents[i].what + " lies beyond the HUD's arrows: no chain of opponents within " +
-				std::to_string(int(arrowReach)) + " px of each other leads to it from the start");
+				std::to_string(int(ArrowReach)) + " px of each other leads to it from the start");
 }
 
 void checkMap(const std::string& file, Problems& out, std::set<std::string>& seen)

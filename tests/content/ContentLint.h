@@ -18,6 +18,10 @@ namespace ContentLint {
 
 const char* const CampaignFile = "maps/Campaign1.brc";
 
+// How far from the player's ship the HUD shows an arrow toward a fighter,
+// in pixels: how far ahead a pilot finds the next opponent.
+const float ArrowReach = 1000;
+
 // The battle maps in maps/ (every file but the campaign), sorted.
 std::vector<std::string> mapFiles();
 
