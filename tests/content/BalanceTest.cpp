@@ -1,16 +1,18 @@
 // The campaign's balance: every mission flown over a fixed set of seeds by
-// a stand-in for a new pilot (BalanceBattle.h, StandInPilot.h), against the band its place in
-// the campaign asks for, and the curve of the campaign as a whole. Each
-// mission is a test of its own, so that CTest flies them side by side; each
-// leaves its battles in the test folder, where the campaign's test (which
-// CTest runs after them) reads them back, flying itself any mission it finds
-// no current record of. Each prints its rows of the table.
+// a stand-in for a new pilot (BalanceBattle.h, StandInPilot.h), against the
+// band its place in the campaign asks for, and the curve of the campaign as
+// a whole. Each mission is a test of its own, so that CTest flies them side
+// by side; each leaves its battles in the test folder, where the campaign's
+// test (which CTest runs after them) reads them back, flying itself any
+// mission it finds no current record of. Each prints its rows of the table.
 #include "MissionRecord.h"
 #include "ContentFixture.h"
 #include "ContentLint.h"
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
