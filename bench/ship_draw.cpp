@@ -3,8 +3,9 @@
 // drawn into every view as the scene drawing does (the clip keeps out what
 // lies outside). Turning the picture afresh at every draw is measured
 // against the table of turned pictures, for the whole draw and for the
-// pictures alone (the view's own fighter shows no bars or name). The ratios
-// and the memory of the tables are printed after the table.
+// pictures alone (the view's own fighter shows no bars or name), and the
+// darkening of a hidden ship's picture. The ratios and the memory of the
+// tables are printed after the table.
 #include "battle/Environment.h"
 #include "battle/Ship.h"
 #include "components/Hull.h"
@@ -129,6 +130,34 @@ void picturesFromTheTable(benchmark::State& state)
 	frames(state, false, true);
 }
 
+// Painting one turned ship picture dark, as a hidden own ship is painted
+// at every draw: the picture's own pixels alone, against a blended fill over
+// the whole picture (which darkens its see-through corners too).
+void paint(benchmark::State& state, bool ownPixels)
+{
+	prepare();
+	SDL_Surface* turned = QLO_Rotate(objectImages[shipId].base, 30, 0);
+	const Uint32 black = SDL_MapRGB(turned->format, 0, 0, 0);
+	for (auto _ : state) {
+		if (ownPixels)
+			QLO_TintPicture(turned, black, 200);
+		else
+			QLO_RectFilledBlend(turned, 0, 0, Sint16(turned->w - 1), Sint16(turned->h - 1), black, 200);
+		benchmark::DoNotOptimize(turned->pixels);
+	}
+	SDL_FreeSurface(turned);
+}
+void paintOwnPixels(benchmark::State& state)
+{
+	paint(state, true);
+}
+void paintWholePicture(benchmark::State& state)
+{
+	paint(state, false);
+}
+
+BENCHMARK(paintOwnPixels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(paintWholePicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(turnedEveryDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fromTheTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(picturesTurnedEveryDraw)->Unit(benchmark::kMicrosecond);
@@ -141,7 +170,8 @@ int main(int argc, char** argv)
 	int result = runWithRatios(argc, argv,
 		{{"whole draw: turned at every draw / from the table", "turnedEveryDraw", "fromTheTable"},
 			{"pictures alone: turned at every draw / from the table", "picturesTurnedEveryDraw",
-				"picturesFromTheTable"}});
+				"picturesFromTheTable"},
+			{"darkening a turned picture: its own pixels / a blended fill", "paintOwnPixels", "paintWholePicture"}});
 	std::printf("table memory: %zu bytes in %d table(s) of a 40 x 40 picture\n", TurnedPictures::totalBytes(),
 		TurnedPictures::tableCount());
 	return result;

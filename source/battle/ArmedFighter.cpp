@@ -463,9 +463,9 @@ void ArmedFighter::draw(int sx, int sy, SDL_Rect view, bool isFocus)
 	bool bars = showsBars(isFocus);
 	bool seen = turnEveryDraw || meetsView(sx, sy, pic, view, bars);
 	if (seen && pic)
-		QLO_Draw(pic, screen, Sint16(sx - pic->w / 2), Sint16(sy - pic->h / 2));
+		QLO_Draw(pic, screen, toSint16(sx - pic->w / 2), toSint16(sy - pic->h / 2));
 	if (seen && showsShield() && shieldImage.base)
-		QLO_DrawCenter(shieldImage.base, screen, Sint16(sx), Sint16(sy));
+		QLO_DrawCenter(shieldImage.base, screen, toSint16(sx), toSint16(sy));
 	if (exploding)
 		drawExplosion(sx, sy);
 	if (seen && bars) {
@@ -478,15 +478,14 @@ void ArmedFighter::paint(SDL_Surface* pic, int flash, bool darken)
 {
 	if (!pic || (flash != 0 && flash != 1 && !darken))
 		return;
+	// Only the picture's own pixels take the paint: a blended fill over the
+	// whole picture would make its see-through corners a dark square.
 	SDL_PixelFormat* kept = RGB_getFormat();
 	RGB_setFormat(pic->format);
-	Sint16 right = Sint16(pic->w - 1), bottom = Sint16(pic->h - 1);
-	if (flash == 0 || flash == 1) {
-		Uint32 colour = SDL_MapRGB(RGB_getFormat(), 255, flash == 0 ? 0 : 255, 0);
-		QLO_RectFilledBlend(pic, 0, 0, right, bottom, colour, 200);
-	}
+	if (flash == 0 || flash == 1)
+		QLO_TintPicture(pic, SDL_MapRGB(RGB_getFormat(), 255, flash == 0 ? 0 : 255, 0), 200);
 	if (darken)
-		QLO_RectFilledBlend(pic, 0, 0, right, bottom, SDL_MapRGB(RGB_getFormat(), 0, 0, 0), 200);
+		QLO_TintPicture(pic, SDL_MapRGB(RGB_getFormat(), 0, 0, 0), 200);
 	RGB_setFormat(kept);
 }
 

@@ -71,8 +71,8 @@ bool EPod::comp()
 		ship->x = x;
 		ship->y = y;
 	}
-	positionRect.x = Sint16(x);
-	positionRect.y = Sint16(y);
+	positionRect.x = toSint16(x);
+	positionRect.y = toSint16(y);
 	return true;
 }
 
@@ -90,7 +90,7 @@ void EPod::draw(int player)
 	Uint8 alpha = Uint8(int(fadeTime * 255 / 3) & 0xFF);
 	SDL_SetAlpha(turned, fadeTime >= 0 ? SDL_SRCALPHA : 0, alpha);
 	QLO_SetColorkey(turned, 0);
-	QLO_DrawCenter(turned, screen, Sint16(sx), Sint16(sy));
+	QLO_DrawCenter(turned, screen, toSint16(sx), toSint16(sy));
 	SDL_FreeSurface(turned);
 }
 

@@ -6,10 +6,10 @@ class Typerra;
 // What the battle world asks of the front end, which stands above it and
 // installs its own services before start-up (installFrontEnd): the menu flow
 // that start-up hands control to, the question box of the battle's pause,
-// and the freeing of the team data that the last battle set-up left for
-// shutdown. A service not installed does nothing: start-up goes on to
-// shutdown at once, the escape button pauses nothing, shutdown frees no team
-// data.
+// the freeing of the team data that the last battle set-up left for
+// shutdown, and its own part of start-up. A service not installed does
+// nothing: start-up goes on to shutdown at once, the escape button pauses
+// nothing, shutdown frees no team data.
 struct FrontEndServices {
 	// The whole menu flow; returns when the program is to end.
 	void (*menus)() = nullptr;
@@ -19,6 +19,9 @@ struct FrontEndServices {
 	// Frees the per-team fighter lists, team arrows and escape pods of the
 	// last battle set-up.
 	void (*freeTeamData)() = nullptr;
+	// The front end's part of start-up, once the data are read: it removes
+	// what saves of earlier runs left unfinished.
+	void (*atStartUp)() = nullptr;
 };
 
 // Installs the services; FrontEndServices() removes them.

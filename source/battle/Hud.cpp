@@ -85,7 +85,7 @@ void drawDistressCircles(int view, FightingObject* focus)
 		float x = float(d->x), y = float(d->y);
 		getRelativePosf(x, y, focus->x, focus->y);
 		getScreenCoordsf(x, y, view);
-		QLO_Circle(screen, Sint16(x), Sint16(y), 60 * s, d->color);
+		QLO_Circle(screen, toSint16(x), toSint16(y), 60 * s, d->color);
 	}
 	QLO_RestoreClip(screen);
 }
@@ -136,7 +136,7 @@ void drawArrow(int view, SDL_Rect v, FightingObject* focus, FightingObject* f)
 	if (!(dd < 1000000.0f))
 		return;
 	int d2 = (int)dd;
-	SDL_Rect seen = QLO_MakeRect((Sint16)(int)sx, (Sint16)(int)sy, Uint16(base->w), Uint16(base->h));
+	SDL_Rect seen = QLO_MakeRect(toSint16(sx), toSint16(sy), Uint16(base->w), Uint16(base->h));
 	if (d2 > 999999 || RectAND(&seen, &v, nullptr))
 		return;
 	SDL_Surface* arrow = getTeamArrow(f->getTeam());
@@ -220,24 +220,35 @@ void drawStealthGauge(const SDL_Rect& v, FightingObject* focus)
 		segment(n, n > 64 ? stealthHigh : stealthLow, fillAlpha);
 }
 
-// A status lamp from (x, y) down to the band's height, red with its warning
-// when off.
-void drawLamp(FightingObject* focus, int slot, int x, int y, int h, bool ok, Uint32 okColour, const char* warning)
+// A status lamp from (x, y) down to the band's height, red when off. Its
+// warning then stands in a row of its own (textY) left of the lamps, ending
+// a few pixels before the first of them, so that it covers neither a lamp
+// nor a bar; never left of the view.
+void drawLamp(FightingObject* focus, int slot, int x, int y, int h, bool ok, Uint32 okColour, const char* warning,
+	const SDL_Rect& v, int textY)
 {
 	QLO_RectFilledBlend(screen, x, y, x + 10, y + h, ok ? okColour : lampOff, outlineAlpha);
-	if (!ok)
-		drawText(focus, slot, x, y, HudTexts::Left, warning);
+	if (ok)
+		return;
+	const int right = Anchor(v).x - 44, width = RB14Font.textWidth(warning);
+	if (right - width >= v.x + 2)
+		drawText(focus, slot, right, textY, HudTexts::Right, warning);
+	else
+		drawText(focus, slot, v.x + 2, textY, HudTexts::Left, warning);
 }
 
 void drawLampsAndSpeed(const SDL_Rect& v, FightingObject* focus)
 {
 	Anchor a(v);
+	// The warnings' rows: the radar's above the two lamps of the first row.
+	const int above = a.y - RB14Font.textHeight("") - 2;
 	if (ShieldGen* g = focus->getShieldGen())
-		drawLamp(focus, ShieldText, a.x - 40, a.y, v.h / 40, !g->stalled, shieldFill, "SHIELD STALL");
+		drawLamp(focus, ShieldText, a.x - 40, a.y, v.h / 40, !g->stalled, shieldFill, "SHIELD STALL", v, a.y);
 	if (Radar* r = focus->getRadar())
-		drawLamp(focus, RadarText, a.x - 20, a.y, v.h / 40, r->enabled, lampOn, "RADAR OFF");
+		drawLamp(focus, RadarText, a.x - 20, a.y, v.h / 40, r->enabled, lampOn, "RADAR OFF", v, above);
 	if (Reactor* r = focus->getReactor())
-		drawLamp(focus, ReactorText, a.x - 20, a.y + v.h / 20, v.h / 40, r->on, lampOn, "REACTOR OFF");
+		drawLamp(
+			focus, ReactorText, a.x - 20, a.y + v.h / 20, v.h / 40, r->on, lampOn, "REACTOR OFF", v, a.y + v.h / 20);
 	char speed[64];
 	std::snprintf(speed, sizeof speed, "%.1f mph", qsqrt(focus->vx * focus->vx + focus->vy * focus->vy));
 	drawText(focus, SpeedText, v.x + (int)(v.w * 0.9), v.y + (int)(v.h * 0.95), HudTexts::Right, speed);

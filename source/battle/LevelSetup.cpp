@@ -236,14 +236,23 @@ struct MapLoad {
 	const std::string& file;
 	const Mission& mission;
 	int numPlayers;
+	std::string* why;
 	MapStage stage;
 
 	// "Map "<file>": " + text, on a line.
 	void warn(const std::string& text) const { std::printf("Map \"%s\": %s\n", file.c_str(), text.c_str()); }
-	// "Failed to load map: <file>: " + text, on a line; false.
+	// "Failed to load map: <file>: " + text, on a line, and the text as the
+	// reason; false.
 	bool fail(const std::string& text) const
 	{
 		std::printf("Failed to load map: %s: %s\n", file.c_str(), text.c_str());
+		return refuse(text);
+	}
+	// The text as the reason, nothing printed; false.
+	bool refuse(const std::string& text) const
+	{
+		if (why)
+			*why = text;
 		return false;
 	}
 	// A defaulted team (0), a negative one read as 0.
@@ -380,7 +389,7 @@ bool stageFighter(MapLoad& load, TiXmlElement* element)
 	} else {
 		record = element->FirstChildElement();
 		if (!record)
-			return false;
+			return load.refuse("an embedded FightingObject holds no ship record.");
 	}
 
 	ComputerPlayer* pilot = new ComputerPlayer(job ? job : "");
@@ -481,6 +490,47 @@ void warnDuplicateIds(const MapLoad& load)
 	}
 }
 
+int countChildren(TiXmlElement* parent, const char* name)
+{
+	int count = 0;
+	for (TiXmlElement* e = parent->FirstChildElement(name); e; e = e->NextSiblingElement(name))
+		++count;
+	return count;
+}
+
+// The objective and the objectives below it. The recursion goes no deeper
+// than the nesting that readXmlFile lets a file have.
+int countObjectives(TiXmlElement* objective)
+{
+	int count = 1;
+	for (TiXmlElement* e = objective->FirstChildElement("Objective"); e; e = e->NextSiblingElement("Objective"))
+		count += countObjectives(e);
+	return count;
+}
+
+// What the map asks for beyond what a battle runs: empty when nothing.
+std::string beyondLimits(TiXmlElement* level, int width, int height)
+{
+	if (width > MaxMapSide || height > MaxMapSide)
+		return "the world is " + std::to_string(width) + " x " + std::to_string(height) + " px; a battle runs on " +
+			std::to_string(MaxMapSide) + " x " + std::to_string(MaxMapSide) + " at most.";
+	TiXmlElement* objective = level->FirstChildElement("Objective");
+	const struct {
+		const char* what;
+		int count, most;
+	} counts[] = {
+		{"fighters", countChildren(level, "FightingObject"), MaxMapFighters},
+		{"walls", countChildren(level, "Item"), MaxMapWalls},
+		{"pieces of junk", countChildren(level, "Junk"), MaxMapJunk},
+		{"objectives", objective ? countObjectives(objective) : 0, MaxMapObjectives},
+	};
+	for (const auto& c : counts)
+		if (c.count > c.most)
+			return "the map asks for " + std::to_string(c.count) + " " + c.what + "; a battle runs " +
+				std::to_string(c.most) + " at most.";
+	return "";
+}
+
 // Steps 1 to 12 of a load: everything onto the stage.
 bool stageMap(MapLoad& load, TiXmlElement* level, int numEnemies, LoadingScreen* loadingScreen)
 {
@@ -489,6 +539,9 @@ bool stageMap(MapLoad& load, TiXmlElement* level, int numEnemies, LoadingScreen*
 	stage.height = xmlGetIntAttr(level, "height");
 	if (stage.width <= 0 || stage.height <= 0)
 		return load.fail("the Level's width and height must be above 0.");
+	const std::string beyond = beyondLimits(level, stage.width, stage.height);
+	if (!beyond.empty())
+		return load.fail(beyond);
 
 	stage.background = loadBackground();
 	showProgress(loadingScreen, 5, "Loading\nBackground Objects");
@@ -554,20 +607,21 @@ void placeHumans(MapLoad& load, TiXmlElement* level)
 
 } // namespace
 
-bool levelSetup(
-	SDL_Surface*& background, int numPlayers, int numEnemies, const Mission& mission, LoadingScreen* loadingScreen)
+bool levelSetup(SDL_Surface*& background, int numPlayers, int numEnemies, const Mission& mission,
+	LoadingScreen* loadingScreen, std::string* why)
 {
 	background = nullptr;
 	const std::string& file = mission.file;
+	MapLoad load{file, mission, numPlayers, why, {}};
 	TiXmlDocument document;
 	std::string reason;
 	const XmlFileStatus status = readXmlFile(file, document, reason);
 	if (status != XmlFileStatus::Parsed) {
-		std::printf("%s\n%s\n", xmlFileFailure("map", status, file).c_str(), reason.c_str());
-		return false;
+		const std::string failure = xmlFileFailure("map", status, file);
+		std::printf("%s\n%s\n", failure.c_str(), reason.c_str());
+		return load.refuse(failure + " " + reason);
 	}
 
-	MapLoad load{file, mission, numPlayers, {}};
 	for (int i = 0; i < numPlayers; ++i)
 		load.stage.humans.push_back({i + 1, false, 0});
 
@@ -575,10 +629,12 @@ bool levelSetup(
 	TiXmlElement* version = root ? root->FirstChildElement("Version") : nullptr;
 	const char* value = version ? version->Attribute("value") : nullptr;
 	if (!value)
-		return false;
+		return load.refuse("no BRT_Map with a Version and its value.");
 	std::printf("Loading map \"%s\" from %s\n", file.c_str(), value);
 	TiXmlElement* level = root->FirstChildElement("Level");
-	if (!level || !stageMap(load, level, numEnemies, loadingScreen))
+	if (!level)
+		return load.refuse("no Level.");
+	if (!stageMap(load, level, numEnemies, loadingScreen))
 		return false;
 
 	load.stage.commit(background);

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 class ComponentFactory;
 class LoadingScreen;
 class Mission;
@@ -22,11 +24,23 @@ class Mission;
 // without a size, a fighter record that does not read or no hull for the
 // map's fighters; silently for a missing BRT_Map, Version, value or Level)
 // the battle state and the human ships stay as they were, background is
-// null and the answer is false. On success background is the battle's
-// background picture (null at detail 0 or when it does not load), which the
-// caller draws and frees.
-bool levelSetup(
-	SDL_Surface*& background, int numPlayers, int numEnemies, const Mission& mission, LoadingScreen* loadingScreen);
+// null and the answer is false; why, when given, receives the reason. On
+// success background is the battle's background picture (null at detail 0
+// or when it does not load), which the caller draws and frees.
+//
+// A map that asks for more than a battle runs at its frame rate (the limits
+// below) is refused before anything is built, with a line naming the file.
+bool levelSetup(SDL_Surface*& background, int numPlayers, int numEnemies, const Mission& mission,
+	LoadingScreen* loadingScreen, std::string* why = nullptr);
+
+// The most a map may ask for: FightingObject, Item and Junk elements of its
+// Level, Objective elements in its objective tree, and pixels along each side
+// of its world.
+const int MaxMapFighters = 300;
+const int MaxMapWalls = 300;
+const int MaxMapJunk = 300;
+const int MaxMapObjectives = 300;
+const int MaxMapSide = 40000;
 
 // The tier whose hulls a fighter of the tier is built with: the tier itself
 // when the factory holds hulls there, else the nearest lower tier that does.

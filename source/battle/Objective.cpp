@@ -84,7 +84,7 @@ void drawMarker(CObject* target, int imageId, int view)
 		return;
 	float x = target->x, y = target->y;
 	toView(x, y, view);
-	QLO_DrawCenter(marker, screen, Sint16(int(x) - 20), Sint16(int(y) - 20));
+	QLO_DrawCenter(marker, screen, toSint16(int(x) - 20), toSint16(int(y) - 20));
 }
 
 } // namespace
@@ -290,8 +290,8 @@ SDL_Rect wrapObjectiveArea(SDL_Rect area)
 		x += w;
 	while (y < 0)
 		y += h;
-	area.x = Sint16(x);
-	area.y = Sint16(y);
+	area.x = toSint16(x);
+	area.y = toSint16(y);
 	return area;
 }
 

@@ -8,6 +8,7 @@
 #include "components/Engine.h"
 #include "components/ShieldGen.h"
 #include "components/Stealth.h"
+#include "media/core/Helpers.h"
 #include "media/core/KindTable.h"
 #include "media/core/Video.h"
 #include "media/draw/DrawHelpers.h"
@@ -169,7 +170,7 @@ void AttachedPowerup::drawDisc(int view)
 	setClip(env.views[view]);
 	int sx, sy;
 	heldScreenPos(view, sx, sy);
-	QLO_CircleFilledBlend(screen, (Sint16)sx, (Sint16)sy, (float)(int)radius, color, discAlpha);
+	QLO_CircleFilledBlend(screen, toSint16(sx), toSint16(sy), (float)(int)radius, color, discAlpha);
 	restoreClip();
 }
 

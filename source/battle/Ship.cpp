@@ -7,6 +7,7 @@
 #include "components/Boosters.h"
 #include "components/Engine.h"
 #include "components/Hull.h"
+#include "media/core/Helpers.h"
 #include "media/draw/ImageTables.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponKinds.h"
@@ -43,8 +44,8 @@ bool Ship::comp()
 			}
 		}
 	}
-	positionRect.x = Sint16(x);
-	positionRect.y = Sint16(y);
+	positionRect.x = toSint16(x);
+	positionRect.y = toSint16(y);
 	return true;
 }
 

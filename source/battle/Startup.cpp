@@ -103,17 +103,6 @@ void drainEvents()
 		;
 }
 
-void openAudio()
-{
-	AX::Aurelix& mixer = AX::Aurelix::instance();
-	mixer.setBufferSize(512);
-	mixer.setAudioRate(44100);
-	if (!mixer.openMixer())
-		std::puts("Failed to open mixer.");
-	mixer.setNumChannels(16);
-	loadSounds();
-}
-
 // Reads both component definition files; false (with the reason on its own
 // line) when one cannot be read.
 bool loadComponentDefinitions()
@@ -141,6 +130,17 @@ void deletePlayers()
 
 } // namespace
 
+void openAudio()
+{
+	AX::Aurelix& mixer = AX::Aurelix::instance();
+	mixer.setBufferSize(512);
+	mixer.setAudioRate(44100);
+	if (!mixer.openMixer())
+		std::puts("Failed to open mixer.");
+	mixer.setNumChannels(16);
+	loadSounds();
+}
+
 void loadFonts()
 {
 	for (const FontSheet& f : fontSheets)
@@ -159,6 +159,8 @@ bool startUpAfterLogo()
 		return false;
 	if (!initImages())
 		return false;
+	if (frontEndServices().atStartUp)
+		frontEndServices().atStartUp();
 	keystates = SDL_GetKeyState(nullptr);
 	timer.initDelay();
 	timer.setFps(50);
@@ -172,9 +174,8 @@ bool startUpAfterLogo()
 void shutDown()
 {
 	TTF_Quit();
-	AX::Aurelix& mixer = AX::Aurelix::instance();
-	mixer.freeSounds();
-	mixer.closeMixer();
+	releaseSounds();
+	AX::Aurelix::instance().closeMixer();
 	deletePlayers();
 	// A font whose sheet went back draws nothing rather than freed pixels.
 	for (const FontSheet& f : fontSheets) {
@@ -186,6 +187,7 @@ void shutDown()
 	resetHudCaches();
 	if (frontEndServices().freeTeamData)
 		frontEndServices().freeTeamData();
+	freeImages();
 }
 
 void EnableUnicode(bool on)

@@ -24,6 +24,10 @@ int brantoraMain(int argc, char** argv);
 void loadFonts();
 bool startUpAfterLogo();
 void shutDown();
+// The audio part of startUpAfterLogo: the mixer opened at 44100 Hz with
+// 512-frame buffers and 16 channels ("Failed to open mixer." when it cannot
+// be, and start-up goes on), then the sound and music tables loaded.
+void openAudio();
 
 // SDL's Unicode translation of key presses on or off.
 void EnableUnicode(bool on);

@@ -3,6 +3,7 @@
 #include "battle/Environment.h"
 #include "components/Engine.h"
 #include "components/Radar.h"
+#include "media/core/Helpers.h"
 #include "weapons/WeaponBase.h"
 
 Turret::Turret(int imageId, HumanPlayer*, const std::string& turretName)
@@ -23,8 +24,8 @@ bool Turret::comp()
 		if (weapon2)
 			weapon2->comp(this);
 	}
-	positionRect.x = Sint16(x);
-	positionRect.y = Sint16(y);
+	positionRect.x = toSint16(x);
+	positionRect.y = toSint16(y);
 	return true;
 }
 

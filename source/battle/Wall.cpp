@@ -75,8 +75,8 @@ bool Wall::comp()
 
 void Wall::draw(int px, int py)
 {
-	dstRect.x = (Sint16)px;
-	dstRect.y = (Sint16)py;
+	dstRect.x = toSint16(px);
+	dstRect.y = toSint16(py);
 	SDL_Rect from = srcRect, to = dstRect;
 	SDL_BlitSurface(picture, &from, screen, &to);
 }

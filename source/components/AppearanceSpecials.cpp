@@ -7,6 +7,7 @@
 #include "battle/FightingObject.h"
 #include "battle/Geometry.h"
 #include "battle/StatusMarks.h"
+#include "media/core/Helpers.h"
 #include "media/core/Video.h"
 #include "media/draw/DrawHelpers.h"
 #include "media/draw/SurfaceHelpers.h"
@@ -89,7 +90,7 @@ void Mirage::draw(FightingObject* owner, int view)
 	for (int i = 0; i < mirageCount; ++i) {
 		int x, y;
 		getViewPos((float)(int)owner->x + offsetX[i], (float)(int)owner->y + offsetY[i], area.x, area.y, view, x, y);
-		QLO_Draw(picture, screen, (Sint16)(x - picture->w / 2), (Sint16)(y - picture->h / 2));
+		QLO_Draw(picture, screen, toSint16(x - picture->w / 2), toSint16(y - picture->h / 2));
 		if (!marks)
 			continue;
 		if (owner->getHull())

@@ -185,7 +185,7 @@ void GhostTrail::draw(FightingObject*, int view)
 			continue;
 		int x, y;
 		getViewPos((float)ghostX[i], (float)ghostY[i], area.x, area.y, view, x, y);
-		QLO_Draw(ghost, screen, (Sint16)(x - ghost->w / 2), (Sint16)(y - ghost->h / 2));
+		QLO_Draw(ghost, screen, toSint16(x - ghost->w / 2), toSint16(y - ghost->h / 2));
 	}
 }
 

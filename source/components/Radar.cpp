@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "battle/DistressPoint.h"
 #include "battle/HudTexts.h"
@@ -225,11 +226,9 @@ void Radar::compr(FightingObject* owner, int, int, SDL_Rect view)
 	}
 	if (!env.fighters || env.fighters->size() == 0)
 		currentTarget = nullptr;
-	if (env.dt > 0) {
-		scanTimer -= env.dt;
-		if (scanTimer <= 0 && env.fighters)
-			targetDistSq = scan(owner);
-	}
+	scanTimer -= env.dt;
+	if (scanTimer <= 0 && env.fighters)
+		targetDistSq = scan(owner);
 	if (hasRange)
 		drawProjectileMarks(owner, display);
 	owner->addEnergy(-energyUsage.get() * env.dt);
@@ -352,42 +351,79 @@ void Radar::drawProjectileMarks(FightingObject* owner, const Display& display)
 	}
 }
 
+// The target box grows from the Part's 100 x 100 corner to hold its widest
+// line and its last one, with room round them; it stays within the view.
+struct Radar::TargetBox {
+	struct Line {
+		Typerra* font;
+		int slot;
+		std::string text;
+		int y;
+	};
+	SDL_Rect box;
+	int cx, cy;
+	SDL_Surface* pictures[2];
+	std::vector<Line> lines;
+};
+
+Radar::TargetBox Radar::targetBox(const SDL_Rect& view) const
+{
+	const int smallest = 100, room = 6;
+	TargetBox b;
+	b.cy = view.y + smallest / 2;
+	FightingObject* t = currentTarget;
+	b.pictures[0] = t && hasFlag(infoFlags, 1) ? t->getImage() : nullptr;
+	b.pictures[1] = t && hasFlag(infoFlags, 2) ? t->getBaseImage() : nullptr;
+	int line = view.y + 5, widest = 0;
+	for (SDL_Surface* pic : b.pictures)
+		if (pic) {
+			line = b.cy + pic->h / 2 + 5;
+			widest = std::max(widest, pic->w);
+		}
+	auto add = [&](Typerra& font, int slot, const std::string& text, int step) {
+		b.lines.push_back({&font, slot, text, line});
+		widest = std::max(widest, font.textWidth(text.c_str()));
+		line += step;
+	};
+	if (t && hasFlag(infoFlags, 4))
+		add(RB14Font, NameText, t->getName(), 25);
+	if (t && hasFlag(infoFlags, 16))
+		for (int k = 1; k <= 2; ++k)
+			if (WeaponBase* w = t->getWeapon(k))
+				add(BC14Font, k == 1 ? Weapon1Text : Weapon2Text, (k == 1 ? "W1: " : "W2: ") + w->name, 20);
+	char distance[64];
+	std::snprintf(distance, sizeof distance, "Dist: %.0f", qsqrt(targetDistSq));
+	// Bit 64 draws the distance once more in the same place.
+	for (unsigned bit : {32u, 64u})
+		if (t && hasFlag(infoFlags, bit))
+			add(BC14Font, DistanceText, distance, 0);
+	int bottom = view.y + smallest;
+	if (!b.lines.empty())
+		bottom = std::max(bottom, b.lines.back().y + b.lines.back().font->textHeight("") + room);
+	const int w = std::min(std::max(smallest, widest + 2 * room), int(view.w) - 1);
+	b.box = {Sint16(view.x + view.w - w), Sint16(view.y), Uint16(w), Uint16(bottom - view.y)};
+	b.cx = b.box.x + w / 2;
+	return b;
+}
+
+SDL_Rect Radar::targetInfoBox(const SDL_Rect& view) const
+{
+	return targetBox(view).box;
+}
+
 void Radar::drawTargetInfo(SDL_Rect view)
 {
 	if (infoFlags == 0)
 		return;
-	const int x1 = view.x + view.w - 100, y1 = view.y, x2 = view.x + view.w, y2 = view.y + 100;
-	QLO_RectFilledBlend(screen, Sint16(x1), Sint16(y1), Sint16(x2), Sint16(y2), boxColour, 64);
-	FightingObject* t = currentTarget;
-	if (!t)
-		return;
-	const int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
-	int line = view.y + 5;
-	SDL_Surface* pictures[2] = {
-		hasFlag(infoFlags, 1) ? t->getImage() : nullptr, hasFlag(infoFlags, 2) ? t->getBaseImage() : nullptr};
-	for (SDL_Surface* pic : pictures) {
-		if (!pic)
-			continue;
-		DrawIMG(pic, cx - pic->w / 2, cy - pic->h / 2);
-		line = cy + pic->h / 2 + 5;
-	}
-	if (hasFlag(infoFlags, 4)) {
-		drawBoxText(this, NameText, RB14Font, cx, line, t->getName());
-		line += 25;
-	}
-	if (hasFlag(infoFlags, 16)) {
-		for (int k = 1; k <= 2; ++k) {
-			WeaponBase* w = t->getWeapon(k);
-			if (!w)
-				continue;
-			drawBoxText(
-				this, k == 1 ? Weapon1Text : Weapon2Text, BC14Font, cx, line, (k == 1 ? "W1: " : "W2: ") + w->name);
-			line += 20;
-		}
-	}
-	char distance[64];
-	std::snprintf(distance, sizeof distance, "Dist: %.0f", qsqrt(targetDistSq));
-	for (unsigned bit : {32u, 64u})
-		if (hasFlag(infoFlags, bit))
-			drawBoxText(this, DistanceText, BC14Font, cx, line, distance);
+	const TargetBox b = targetBox(view);
+	const Sint16 x1 = b.box.x, y1 = b.box.y, x2 = Sint16(b.box.x + b.box.w), y2 = Sint16(b.box.y + b.box.h);
+	// A pale ground under the box's own tint, so that its texts read over a
+	// bright planet as over empty space.
+	QLO_RectFilledBlend(screen, x1, y1, x2, y2, 0xFFFFFF, 220);
+	QLO_RectFilledBlend(screen, x1, y1, x2, y2, boxColour, 64);
+	for (SDL_Surface* pic : b.pictures)
+		if (pic)
+			DrawIMG(pic, b.cx - pic->w / 2, b.cy - pic->h / 2);
+	for (const TargetBox::Line& l : b.lines)
+		drawBoxText(this, l.slot, *l.font, b.cx, l.y, l.text);
 }

@@ -55,11 +55,15 @@ public:
 	// One drawn frame of a human pilot's radar: the display in the view's
 	// top-left corner (the two ints play no part), the aim marks, the scan
 	// when it is due and the energy it uses. Switched off it shows only the
-	// display's rim and view outline and has no target; with the world
-	// frozen (no frame time) it neither scans nor spends.
+	// display's rim and view outline and has no target. A due scan runs
+	// also while no time passes (the countdown), which spends nothing.
 	void compr(FightingObject* owner, int, int, SDL_Rect view);
 	// The target box in the view's top-right corner: what infoFlags asks for.
 	void drawTargetInfo(SDL_Rect view);
+	// Where drawTargetInfo draws the box for the current target: at least
+	// 100 x 100 from the view's top-right corner, wider and higher as its
+	// lines need, never wider than the view.
+	SDL_Rect targetInfoBox(const SDL_Rect& view) const;
 
 protected:
 	// Makes the nearest candidate strictly within range the target (null
@@ -77,6 +81,8 @@ protected:
 
 private:
 	struct Display;
+	struct TargetBox;
+	TargetBox targetBox(const SDL_Rect& view) const;
 	// The parts of the display, in drawing order.
 	void drawAimMarks(FightingObject* owner, const SDL_Rect& view);
 	void drawFighterMarks(FightingObject* owner, const Display& display);

@@ -14,6 +14,7 @@
 #include <tinyxml.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Dialog {
@@ -47,6 +48,26 @@ void readSet(TiXmlElement* element, Scene& scene)
 	const std::string what = requireAttribute(element, "what");
 	const std::string how = requireAttribute(element, "how");
 	scene.setVariable(what, convertEscapeCharacters(scene, how));
+}
+
+// The elements below the element, at every depth. The recursion goes no
+// deeper than the nesting that readXmlFile lets a file have.
+int countElementsBelow(TiXmlElement* element)
+{
+	int count = 0;
+	for (TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+		count += 1 + countElementsBelow(child);
+	return count;
+}
+
+// What the sequences hold, their statements and other actions with their parts.
+int countStatements(TiXmlElement* root)
+{
+	int count = 0;
+	for (TiXmlElement* sequence = root->FirstChildElement("Sequence"); sequence;
+		 sequence = sequence->NextSiblingElement("Sequence"))
+		count += countElementsBelow(sequence);
+	return count;
 }
 
 void readSequence(TiXmlElement* element, Scene& scene)
@@ -117,6 +138,10 @@ void Scene::readDocument(TiXmlDocument& document)
 	if (!version)
 		throw std::runtime_error("NULL Version");
 	printLine("Loading scene from " + requireAttribute(version, "value"));
+	const int statements = countStatements(root);
+	if (statements > MaxStatements)
+		throw std::runtime_error("the scene holds " + std::to_string(statements) + " statements; a scene may hold " +
+			std::to_string(MaxStatements) + " at most");
 
 	for (TiXmlElement* child = root->FirstChildElement("Sequence"); child;
 		 child = child->NextSiblingElement("Sequence"))

@@ -30,8 +30,10 @@ public:
 	Scene& operator=(const Scene&) = delete;
 
 	// Reads a scene file into the scene (adding to what it holds) and loads the
-	// pictures; false, with a message, when the file or a picture is unusable.
+	// pictures; false, with a message, when the file or a picture is unusable
+	// or its sequences hold more than MaxStatements elements.
 	bool load(const std::string& path);
+	static const int MaxStatements = 5000;
 	// Loads every character picture it can; throws std::runtime_error naming
 	// the first picture that could not be loaded or converted.
 	void loadAssets();

@@ -3,6 +3,7 @@
 #include "battle/BattleLoop.h"
 
 #include <algorithm>
+#include <string>
 
 #include "battle/BGObject.h"
 #include "battle/BattleLoop.h"
@@ -20,6 +21,7 @@
 #include "battle/TeamColors.h"
 #include "battle/Wall.h"
 #include "components/Special.h"
+#include "frontend/Notice.h"
 #include "frontend/Results.h"
 #include "media/core/Ticks.h"
 #include "media/core/Video.h"
@@ -237,8 +239,11 @@ bool setUp(SDL_Surface*& background, HumanPlayer**& players, int count, int enem
 	LoadingScreen loading;
 	setUpLoadingScreen(loading);
 	bringInHumanShips(players, count);
-	if (!levelSetup(background, count, enemies, env.mission, &loading)) {
+	std::string why;
+	if (!levelSetup(background, count, enemies, env.mission, &loading, &why)) {
 		takeOutHumanShips(count);
+		tellPlayer(
+			"The battle map " + env.mission.file + " could not be loaded: " + why + "\nThe mission counts as lost.");
 		return false;
 	}
 	walkList(env.cpuFighters, [](FightingObject* f) { f->reset(); });

@@ -20,7 +20,8 @@ extern BattleLoopFunction battleLoop;
 // slots; it is replaced by the compacted one. `enemies` goes to the map
 // loader. True when a human player's objective is complete afterwards;
 // false for a lost battle and for a map that did not load, in which case
-// the battle state is left as it was found.
+// the battle state is left as it was found and the player is told why in a
+// popup.
 bool startGame(HumanPlayer**& players, int count, int enemies);
 
 // The views of n human players on the 800x480 screen: side by side for one

@@ -8,6 +8,9 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,14 +43,32 @@ void readOptional(TiXmlElement* element, const char* name, std::string& field)
 		field = value;
 }
 
-void readDialogs(TiXmlElement* root, HumanPlayer::Campaign& record)
+// The Dialog entries in file order, (at_step, file); throws for a missing part.
+std::vector<std::pair<int, std::string>> readDialogs(TiXmlElement* root)
 {
+	std::vector<std::pair<int, std::string>> dialogs;
 	for (TiXmlElement* dialog = root->FirstChildElement("Dialog"); dialog;
 		 dialog = dialog->NextSiblingElement("Dialog")) {
 		const std::string file = required(dialog, "file", "Dialog.file not found.");
 		const int step = toInt(required(dialog, "at_step", "Dialog.at_step not found.").c_str());
-		record.dialogs.insert({step, file});
+		dialogs.push_back({step, file});
 	}
+	return dialogs;
+}
+
+// The Level elements of the root and of its groups.
+int countMissions(TiXmlElement* root)
+{
+	int count = 0;
+	for (TiXmlElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
+		if (child->ValueStr() == "Level")
+			++count;
+		else if (child->ValueStr() == "Group")
+			for (TiXmlElement* level = child->FirstChildElement("Level"); level;
+				 level = level->NextSiblingElement("Level"))
+				++count;
+	}
+	return count;
 }
 
 // Reads a mission and lists it when it is open; a mission that fails to
@@ -98,35 +119,43 @@ Mission loadMissionFromElement(TiXmlElement* level)
 	return mission;
 }
 
-std::list<Mission> getAvailableMissions(const std::string& file, HumanPlayer& player, std::string* campaignName)
+std::list<Mission> getAvailableMissions(const std::string& file, HumanPlayer& player, CampaignReading* reading)
 {
 	std::list<Mission> missions;
 	TiXmlDocument document;
 	std::string reason;
 	const XmlFileStatus status = readXmlFile(file, document, reason);
 	if (status != XmlFileStatus::Parsed) {
-		// This reader's first line names the file as missing whatever the cause.
-		std::printf("%s\n%s\n", xmlFileFailure("campaign", XmlFileStatus::NotOpened, file).c_str(), reason.c_str());
+		const std::string failure = xmlFileFailure("campaign", status, file);
+		std::printf("%s\n%s\n", failure.c_str(), reason.c_str());
+		if (reading)
+			reading->problem = failure + " " + reason;
 		return missions;
 	}
 
+	// Everything that can abandon the reading comes before the pilot's
+	// record is touched, so that a damaged file leaves the profile as it was.
 	TiXmlElement* root = document.FirstChildElement("BRT_Campaign");
 	if (!root)
 		throw std::runtime_error("BRT_Campaign not found.");
 	const std::string name = required(root, "name", "BRT_Campaign.name not found.");
 	const char* intro = root->Attribute("intro");
-	if (campaignName)
-		*campaignName = name;
-
-	HumanPlayer::Campaign& record = player.campaigns[name];
-	record.intro = intro ? intro : "";
-	const int step = record.step;
-
 	TiXmlElement* version = root->FirstChildElement("Version");
 	if (!version)
 		throw std::runtime_error("Campaign Version not found.");
 	std::printf("Loading campaign from %s\n", required(version, "value", "Version.value not found.").c_str());
-	readDialogs(root, record);
+	const std::vector<std::pair<int, std::string>> dialogs = readDialogs(root);
+	const int count = countMissions(root);
+	if (count > MaxCampaignMissions)
+		throw std::runtime_error("the file holds " + std::to_string(count) + " missions; a campaign may hold " +
+			std::to_string(MaxCampaignMissions) + " at most.");
+	if (reading)
+		reading->name = name;
+
+	HumanPlayer::Campaign& record = player.campaigns[name];
+	record.intro = intro ? intro : "";
+	record.dialogs.insert(dialogs.begin(), dialogs.end());
+	const int step = record.step;
 
 	for (TiXmlElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
 		const std::string kind = child->ValueStr();

@@ -17,14 +17,26 @@ class TiXmlElement;
 // left empty.
 Mission loadMissionFromElement(TiXmlElement* level);
 
+// The most missions (Level elements) a campaign file may hold.
+const int MaxCampaignMissions = 500;
+
+// What a reading of the campaign file found besides its missions.
+struct CampaignReading {
+	// The root's name; empty when the file did not read.
+	std::string name;
+	// Why a file that did not read gave no missions (the two lines printed,
+	// as one); empty otherwise.
+	std::string problem;
+};
+
 // The missions of the campaign file open to the player at its step, in file
 // order. Creates the player's record of the campaign when missing and stores
 // its intro and step dialogs there. A file that cannot be read gives an empty
-// list with two printed lines; a malformed root, Version or Dialog throws
-// std::runtime_error. campaignName, when given, receives the name of the
-// file's campaign (empty when the file did not read).
+// list with two printed lines. A malformed root, Version or Dialog, or more
+// than MaxCampaignMissions missions, throw std::runtime_error before the
+// player's record is touched.
 std::list<Mission> getAvailableMissions(
-	const std::string& file, HumanPlayer& player, std::string* campaignName = nullptr);
+	const std::string& file, HumanPlayer& player, CampaignReading* reading = nullptr);
 
 bool playerHasDoneMission(const HumanPlayer& player, const Mission& mission);
 

@@ -7,6 +7,7 @@
 #include "frontend/DialogRun.h"
 #include "frontend/MenuState.h"
 #include "frontend/MissionScreen.h"
+#include "frontend/Notice.h"
 #include "frontend/Popup.h"
 #include "frontend/ProfileChooser.h"
 #include "frontend/ProfileFile.h"
@@ -65,7 +66,7 @@ int localSingle()
 		bool played = true;
 		while (played) {
 			played = goToMissions();
-			saveProfile(env.players[0]);
+			saveProfileTellingPlayer(env.players[0]);
 		}
 	}
 	return MENU_QUIT;
@@ -94,5 +95,6 @@ void installFrontEnd()
 	services.menus = redirectMenu;
 	services.popup = genPop;
 	services.freeTeamData = freeTeamData;
+	services.atStartUp = removeUnfinishedSaves;
 	setFrontEndServices(services);
 }

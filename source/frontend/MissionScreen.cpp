@@ -5,7 +5,7 @@
 #include "frontend/BattleSetup.h"
 #include "frontend/Campaign.h"
 #include "frontend/DialogRun.h"
-#include "frontend/ProfileFile.h"
+#include "frontend/Notice.h"
 #include "media/core/FTimer.h"
 #include "media/core/FrameHook.h"
 #include "media/core/Helpers.h"
@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <list>
 #include <vector>
 
@@ -28,6 +29,12 @@ SDL_Rect missionButtonRect(int index)
 {
 	const int buttonX = 140, buttonTop = 110, buttonStep = 120, buttonW = 500, buttonH = 100;
 	return {Sint16(buttonX), Sint16(buttonTop + buttonStep * index), Uint16(buttonW), Uint16(buttonH)};
+}
+
+SDL_Rect missionDescriptionRect(const SDL_Rect& button)
+{
+	const int indent = 20, below = 25;
+	return {Sint16(button.x + indent), Sint16(button.y + below), Uint16(button.w - indent), Uint16(button.h - below)};
 }
 
 namespace {
@@ -49,8 +56,7 @@ void drawButtons(SDL_Surface* background, const std::vector<MissionButton>& butt
 		const SDL_Rect& r = button.rect;
 		QLO_RectRound(screen, Sint16(r.x - 5), Sint16(r.y - 5), Sint16(r.x + r.w + 5), Sint16(r.y + r.h + 5), 5, 0);
 		RS20Font.drawToSurface(r.x, r.y, button.mission.name.c_str());
-		const SDL_Rect text = {Sint16(r.x + 20), Sint16(r.y + 25), r.w, Uint16(r.h - 25)};
-		RS20Font.drawRect(text, "    %s", button.mission.description.c_str());
+		RS20Font.drawRect(missionDescriptionRect(r), "%s", button.mission.description.c_str());
 	}
 }
 
@@ -103,7 +109,7 @@ void playMission(HumanPlayer& player, int& step, const Mission& chosen)
 		if (mission.hide_on_failure)
 			completedMission(player, mission);
 	}
-	saveProfile(&player);
+	saveProfileTellingPlayer(&player);
 	doDialogScene(mission.dialog_after, won);
 	if (stepGrew) {
 		const auto& dialogs = player.campaigns[player.currentCampaign].dialogs;
@@ -116,12 +122,28 @@ void playMission(HumanPlayer& player, int& step, const Mission& chosen)
 
 } // namespace
 
+std::list<Mission> offeredMissions(const std::string& file, HumanPlayer& player, std::string& problem)
+{
+	CampaignReading reading;
+	std::list<Mission> missions;
+	try {
+		missions = getAvailableMissions(file, player, &reading);
+	} catch (const std::exception& e) {
+		problem = "Failed to load campaign: " + file + ": " + e.what();
+		return {};
+	}
+	problem = reading.problem;
+	followFileCampaign(player, reading.name);
+	return missions;
+}
+
 bool goToMissions()
 {
 	HumanPlayer& player = *env.players[0];
-	std::string fileCampaign;
-	const std::list<Mission> missions = getAvailableMissions(missionCampaignFile, player, &fileCampaign);
-	followFileCampaign(player, fileCampaign);
+	std::string problem;
+	const std::list<Mission> missions = offeredMissions(missionCampaignFile, player, problem);
+	if (!problem.empty())
+		tellPlayer(problem + "\nNo missions can be offered.");
 	int& step = player.campaigns[player.currentCampaign].step;
 	std::printf("Step: %d\n", step);
 	for (const Mission& mission : missions)

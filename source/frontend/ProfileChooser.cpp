@@ -24,6 +24,7 @@
 #include "components/ShieldGen.h"
 #include "components/Special.h"
 #include "components/Stealth.h"
+#include "frontend/Notice.h"
 #include "frontend/Popup.h"
 #include "frontend/ProfileFile.h"
 #include "media/core/FileUtils.h"
@@ -44,9 +45,17 @@ const char* const unusableNameMessage =
 	"A profile's name cannot begin with '.'\nnor hold '/', '\\' or control characters.";
 
 namespace chooserLayout {
+const char* const fontFile = "pics/fonts/Fontana.ttf";
+const int fontSize = 40;
 const SDL_Rect nameField = {132, 18, 220, 64};
 const SDL_Rect ageField = {168, 110, 101, 43};
 const SDL_Rect genderField = {416, 110, 122, 43};
+// The figures and the campaign, as far as the portrait frame and the Accept
+// button leave room.
+const SDL_Rect winsField = {404, 168, 180, 43};
+const SDL_Rect shipsField = {368, 225, 216, 43};
+const SDL_Rect creditsField = {217, 285, 367, 43};
+const SDL_Rect campaignField = {273, 342, 341, 43};
 const SDL_Rect deleteButton = {565, 11, 54, 52};
 const SDL_Rect exitButton = {620, 11, 54, 52};
 const SDL_Rect acceptButton = {620, 350, 125, 121};
@@ -55,8 +64,6 @@ const SDL_Rect nextButton = {363, 11, 56, 58};
 
 namespace {
 
-const char* const fontFile = "pics/fonts/Fontana.ttf";
-const int fontSize = 40;
 const char* const extension = ".brt";
 const size_t extensionLength = 4;
 const int nameLength = 15;
@@ -262,8 +269,15 @@ void Chooser::key(const SDL_Event& event)
 			--cursor;
 		if (pressed == SDLK_RIGHT && cursor < longest)
 			++cursor;
+		const std::string before = current->name;
+		const int at = cursor;
 		const int outcome = editing == Name ? textInput(event, cursor, nameLength, current->name, true)
 											: numberInput(event, cursor, ageLength, current->age);
+		// A character that would take the name past its field's edges is refused.
+		if (editing == Name && !nameFitsField(white, current->name)) {
+			current->name = before;
+			cursor = at;
+		}
 		if (outcome == -1)
 			editing = None;
 		return;
@@ -350,11 +364,20 @@ void Chooser::acceptSaved(Profile& chosen)
 	player->currentCampaign = newProfileCampaign;
 	const std::string entry = chosen.name + extension;
 	try {
+		std::string why;
+		if (loadProfile(player, &why)) {
+			if (!isUsableProfileName(player->name))
+				throw std::runtime_error("the pilot's name \"" + player->name + "\" cannot name a profile file.");
+		} else if (ioExists(profilePath(chosen.name))) {
+			// Damaged since the list was made: as a profile that does not
+			// read completely, it is never played, so never saved over.
+			throw std::runtime_error(why);
+		}
 		// A file gone since the list was made leaves the player as set up.
-		if (loadProfile(player) && !isUsableProfileName(player->name))
-			throw std::runtime_error("the pilot's name \"" + player->name + "\" cannot name a profile file.");
 	} catch (const std::exception& error) {
 		reportUnreadable(entry, error);
+		showNotice("The profile " + profilePath(chosen.name) + " cannot be read: " + error.what() +
+			"\nIts card is taken away; the file is left as it is.");
 		delete player;
 		dropCurrent();
 		return;
@@ -400,25 +423,29 @@ void Chooser::draw()
 		const SDL_Rect& field;
 		const Typerra& font;
 		const std::string& text;
-		bool centred;
+		bool centred, editable;
 	} fields[] = {
-		{nameField, white, current->name, true},
-		{ageField, grey, current->age, false},
-		{genderField, grey, current->gender, false},
+		{nameField, white, current->name, true, true},
+		{ageField, grey, current->age, false, true},
+		{genderField, grey, current->gender, false, true},
+		{winsField, grey, current->wins, false, false},
+		{shipsField, grey, current->shipsDestroyed, false, false},
+		{creditsField, grey, current->credits, false, false},
+		{campaignField, grey, current->currentCampaign, false, false},
 	};
 	for (const auto& f : fields) {
-		if (isNew)
+		if (isNew && f.editable)
 			QLO_Rect(
 				screen, f.field.x, f.field.y, Sint16(f.field.x + f.field.w), Sint16(f.field.y + f.field.h), outline);
+		// A name from a file may be longer than the field holds: it is cut at the field's edges.
+		SDL_Rect clip = f.field;
+		SDL_SetClipRect(screen, &clip);
 		if (f.centred)
 			f.font.drawCenter(f.field.x + f.field.w / 2, f.field.y, "%s", f.text.c_str());
 		else
 			f.font.draw(f.field.x, f.field.y, "%s", f.text.c_str());
+		SDL_SetClipRect(screen, nullptr);
 	}
-	grey.draw(404, 168, "%s", current->wins.c_str());
-	grey.draw(368, 225, "%s", current->shipsDestroyed.c_str());
-	grey.draw(217, 285, "%s", current->credits.c_str());
-	grey.draw(273, 342, "%s", current->currentCampaign.c_str());
 	drawCursor();
 }
 
@@ -440,12 +467,23 @@ void Chooser::drawCursor()
 
 } // namespace
 
+bool nameFitsField(const Typerra& font, const std::string& name)
+{
+	const int margin = 4;
+	return font.textWidth(name.c_str()) <= nameField.w - 2 * margin;
+}
+
 void loadExistingProfiles(std::list<Profile>& cards)
 {
 	for (const std::string& entry : ioList(profileFolder, true, true)) {
 		if (entry.size() < extensionLength + 1 ||
 			entry.compare(entry.size() - extensionLength, extensionLength, extension) != 0)
 			continue;
+		// A named pipe or a device would be waited on; a folder holds no profile.
+		if (!ioIsFile(profileFolder + entry)) {
+			std::printf("Skipping %s%s: not a regular file.\n", profileFolder, entry.c_str());
+			continue;
+		}
 		const std::string name = entry.substr(0, entry.size() - extensionLength);
 		HumanPlayer* player = new HumanPlayer(name, 0);
 		try {

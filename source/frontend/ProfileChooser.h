@@ -7,6 +7,7 @@
 #include <string>
 
 class HumanPlayer;
+class Typerra;
 
 // What one index card of the profile chooser shows of a profile.
 struct Profile {
@@ -27,16 +28,29 @@ extern const char* const newProfileCampaign;
 // profile file.
 extern const char* const unusableNameMessage;
 
-// Where the chooser's fields and buttons lie on the screen.
+// The chooser's TrueType face and its size, and where the chooser's fields
+// and buttons lie on the screen. Each text is drawn from its field's
+// top-left corner (the name centred in its field) and cut at its edges.
 namespace chooserLayout {
+extern const char* const fontFile;
+extern const int fontSize;
 extern const SDL_Rect nameField;
 extern const SDL_Rect ageField;
 extern const SDL_Rect genderField;
+extern const SDL_Rect winsField;
+extern const SDL_Rect shipsField;
+extern const SDL_Rect creditsField;
+extern const SDL_Rect campaignField;
 extern const SDL_Rect deleteButton;
 extern const SDL_Rect exitButton;
 extern const SDL_Rect acceptButton;
 extern const SDL_Rect nextButton;
 } // namespace chooserLayout
+
+// Whether a name fits its field, a few pixels inside its edges, in the
+// chooser's name font: the chooser takes no character that would take a
+// name typed on the new profile card past that.
+bool nameFitsField(const Typerra& font, const std::string& name);
 
 // Appends a card for each profile file in "profiles/" that reads completely
 // and whose pilot's name can name a file, in the folder's sorted order; the

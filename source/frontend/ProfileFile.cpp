@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -136,6 +137,10 @@ std::string printProfile(HumanPlayer* player)
 	version->SetAttribute("value", profileVersion);
 	root->LinkEndChild(version);
 	player->savePlayer(root);
+	if (const int mended = xmlMendBrokenCharacters(root))
+		std::printf(
+			"Profile \"%s\": %d texts held bytes that are not UTF-8 characters; each such byte is saved as '?'.\n",
+			player->name.c_str(), mended);
 	TiXmlPrinter printer;
 	document.Accept(&printer);
 	return std::string(printer.CStr(), printer.Size());
@@ -160,30 +165,45 @@ bool isUsableProfileName(const std::string& name)
 	return true;
 }
 
-bool saveProfile(HumanPlayer* player)
+bool saveProfile(HumanPlayer* player, std::string* why)
 {
 	if (!player)
 		return false;
 	if (!isUsableProfileName(player->name)) {
 		std::printf(
 			"Not saving the profile: the pilot's name \"%s\" cannot name a profile file.\n", player->name.c_str());
+		if (why)
+			*why = "the pilot's name cannot name a profile file";
 		return false;
 	}
 	const std::string text = printProfile(player);
 	if (!ioIsDir(profileFolder))
 		mkdir(profileFolder, 0755);
-	return ioWriteReplacing(profilePath(player->name),
+	errno = 0;
+	const bool saved = ioWriteReplacing(profilePath(player->name),
 		[&](FILE* file) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); });
+	if (!saved && why)
+		*why = errno ? std::strerror(errno) : "the file could not be written";
+	return saved;
 }
 
-bool loadProfile(HumanPlayer*& player)
+void removeUnfinishedSaves()
+{
+	for (const std::string& name : ioRemoveWriteTemps(profileFolder, ".brt"))
+		std::printf("Removed %s%s, left by a save that did not finish.\n", profileFolder, name.c_str());
+}
+
+bool loadProfile(HumanPlayer*& player, std::string* why)
 {
 	const std::string path = profilePath(player->name);
 	TiXmlDocument document;
 	std::string reason;
 	const XmlFileStatus status = readXmlFile(path, document, reason);
 	if (status != XmlFileStatus::Parsed) {
-		std::printf("%s\n%s\n", xmlFileFailure("profile", status, path).c_str(), reason.c_str());
+		const std::string failure = xmlFileFailure("profile", status, path);
+		std::printf("%s\n%s\n", failure.c_str(), reason.c_str());
+		if (why)
+			*why = failure + " " + reason;
 		return false;
 	}
 	TiXmlNode* rootNode = document.FirstChild("BRT_Profile_Save");

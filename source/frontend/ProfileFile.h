@@ -27,14 +27,21 @@ bool isUsableProfileName(const std::string& name);
 // Writes the player's profile over its file in one step (the folder is made
 // when missing); false, with nothing written and an old file left as it was,
 // for a name that isUsableProfileName refuses (with a line saying so) or when
-// the write fails.
-bool saveProfile(HumanPlayer* player);
+// the write fails. why, when given, receives the reason of a failure. Bytes
+// of the texts that would not read back as written are saved as '?', with a
+// line saying so.
+bool saveProfile(HumanPlayer* player, std::string* why = nullptr);
+
+// Removes the temporary files that saves stopped half way (a killed game, a
+// power cut) left in the profile folder, with a line naming each; nothing
+// else there is touched. Start-up calls it.
+void removeUnfinishedSaves();
 
 // Reads the profile file of the player's current name into the player: the
 // record, campaigns (an entry already held keeps its own), controls, garage
 // (appended) and a new ship, which replaces the one the player had. False,
-// with the reason printed, when the file does not open or parse; true once
-// read; throws for anything missing.
-bool loadProfile(HumanPlayer*& player);
+// with the reason printed (and put in why, when given), when the file does
+// not open or parse; true once read; throws for anything missing.
+bool loadProfile(HumanPlayer*& player, std::string* why = nullptr);
 
 #endif

@@ -30,15 +30,6 @@ const std::vector<TitleBox> pageBoxes[] = {
 };
 const std::vector<TitleBox> noBoxes;
 
-// One box of a page: its corners and its text, centred unless a left edge
-// is given.
-struct PageBox {
-	TitleBox at;
-	const char* text;
-	int left = -1;
-	int top = -1;
-};
-
 const char* const versionText = "Brantora v0.3.0\nWritten by the Brantora developers";
 const char* const creditsText = "Game design and programming: the Brantora developers\n\n"
 								"Character and scene art: drawn by the game's own picture generator\n\n"
@@ -104,9 +95,9 @@ struct StarField {
 	}
 };
 
-void drawBox(const PageBox& box, int w)
+void drawBox(const TitleText& box, int w)
 {
-	const TitleBox& at = box.at;
+	const TitleBox& at = box.box;
 	QLO_RectRoundFilledBlend(screen, Sint16(at.x1), Sint16(at.y1), Sint16(at.x2), Sint16(at.y2), 10,
 		SDL_MapRGB(screen->format, 255, 255, 255), 150);
 	QLO_RectRound(screen, Sint16(at.x1), Sint16(at.y1), Sint16(at.x2), Sint16(at.y2), 10, 0);
@@ -123,15 +114,9 @@ void drawBox(const PageBox& box, int w)
 // Draws the page; true when it is the last one.
 bool drawPage(int page, int w)
 {
-	switch (page) {
-	case 0: drawBox({pageBoxes[0][0], versionText}, w); return false;
-	case 1: drawBox({pageBoxes[1][0], creditsText}, w); return false;
-	case 2:
-		drawBox({pageBoxes[2][0], noticeText}, w);
-		drawBox({pageBoxes[2][1], featuresText, w / 2 - 300, pageBoxes[2][1].y1 + 10}, w);
-		return true;
-	default: return false;
-	}
+	for (const TitleText& box : titlePageTexts(page, w))
+		drawBox(box, w);
+	return page == 2;
 }
 
 struct TitleState {
@@ -167,6 +152,18 @@ void readEvents(TitleState& state)
 }
 
 } // namespace
+
+std::vector<TitleText> titlePageTexts(int page, int w)
+{
+	switch (page) {
+	case 0: return {{pageBoxes[0][0], versionText, -1, -1}};
+	case 1: return {{pageBoxes[1][0], creditsText, -1, -1}};
+	case 2:
+		return {{pageBoxes[2][0], noticeText, -1, -1},
+			{pageBoxes[2][1], featuresText, w / 2 - 300, pageBoxes[2][1].y1 + 10}};
+	default: return {};
+	}
+}
 
 const std::vector<TitleBox>& titlePageBoxes(int page)
 {

@@ -14,6 +14,18 @@ const int titlePageCount = 3;
 // other page.
 const std::vector<TitleBox>& titlePageBoxes(int page);
 
+// A box of a title page with its text: centred line by line on the
+// screen's middle from 10 pixels below the box's top, or, when left is not
+// -1, drawn from (left, top).
+struct TitleText {
+	TitleBox box;
+	const char* text;
+	int left;
+	int top;
+};
+// The boxes and texts of a page, on a screen w pixels wide.
+std::vector<TitleText> titlePageTexts(int page, int w);
+
 // The title screen: the title picture under a drifting star field, faded in
 // at the first showing, with three pages of text in turn (version, credits,
 // what the full version brings). Returns MENU_SINGLE_PLAYER for a press once

@@ -47,8 +47,9 @@ void RemoteBombPackProj::hitWall(CObject* wall)
 
 void RemoteBombPackProj::contact(CObject* obj)
 {
-	if (obj->dead || burst)
+	if (burst)
 		return;
+	// Passes a dead object by, but the bomb bursts on it all the same.
 	doHitCollision(obj);
 	destroy();
 }

@@ -7,7 +7,8 @@
 // fighter, a piece of junk or a wall, or its life runs out, then bursts once
 // into 40 fragments that fly outwards. Its weapon links itself to the bomb
 // while it flies (the bomb's `weapon`, the weapon's remote projectile); the
-// bomb clears that link when it bursts or is deleted unburst.
+// bomb clears that link when it bursts or is deleted unburst, the weapon
+// when it is reset or deleted first.
 class RemoteBombPackProj : public KindProj<PROJ_REMOTE_BOMB_PACK> {
 public:
 	// The ten arguments of every projectile.
@@ -22,8 +23,8 @@ public:
 	// A third of the weapon's range.
 	float fragmentRange;
 
-	// The common hit handling without a team test, then the burst; a dead
-	// object is passed.
+	// The common hit handling without a team test (which leaves a dead
+	// object alone), then the burst.
 	void hitObj(CObject* obj) override;
 	void hitWall(CObject* wall) override;
 	// The burst; later calls do nothing.

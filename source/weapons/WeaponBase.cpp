@@ -8,6 +8,7 @@
 #include "battle/FightingObject.h"
 #include "media/audio/GameSound.h"
 #include "weapons/AutoAim.h"
+#include "weapons/Projectile.h"
 
 WeaponBase::WeaponBase(const WeaponDef& def)
 	: Component(def), weaponType(def.type), slotPosition(def.slotPosition), direction(def.direction),
@@ -53,12 +54,23 @@ void WeaponBase::reset()
 	recycle = 100;
 	stallCounter = 0;
 	stalled = false;
-	if (remote)
-		remoteProjectile = nullptr;
+	releaseRemote();
 	if (chargeable) {
 		charge = 0;
 		charging = false;
 	}
+}
+
+WeaponBase::~WeaponBase()
+{
+	releaseRemote();
+}
+
+void WeaponBase::releaseRemote()
+{
+	if (remoteProjectile && remoteProjectile->weapon == this)
+		remoteProjectile->weapon = nullptr;
+	remoteProjectile = nullptr;
 }
 
 float WeaponBase::getDrain()

@@ -19,6 +19,8 @@ class Projectile;
 class WeaponBase : public Component {
 public:
 	explicit WeaponBase(const WeaponDef& def);
+	// Unlinks a bomb still in flight, which may outlive the weapon.
+	~WeaponBase() override;
 
 	// The type name as the data spells it ("ShellCannon", ...).
 	std::string weaponType;
@@ -42,6 +44,8 @@ public:
 	bool seeking = false;
 	bool remote = false;
 	// A remote weapon's projectile in flight; owned by the projectile list.
+	// The link goes both ways (the projectile's `weapon`); whichever of the
+	// two goes first clears both sides.
 	Projectile* remoteProjectile = nullptr;
 	AX::SoundID shotSound;
 
@@ -63,6 +67,8 @@ public:
 	virtual int getSlotDirection();
 
 protected:
+	// Clears the link to the remote projectile on both sides.
+	void releaseRemote();
 	// Writes the statistics text; each kind calls it last in its constructor.
 	void writeStatsText();
 	// Unstalled, recycled and the owner holding at least the energy.

@@ -344,3 +344,68 @@ TEST_F(FighterDrawTest, TheTableLooksLikeTurningAtEveryDraw)
 	objectImages[id] = ImageBlock();
 	SDL_FreeSurface(picture);
 }
+
+// Over a bright background, a ship darkened by its stealth device and a ship
+// flashing red or yellow while it smokes change only the pixels that their
+// picture covers: around the picture the background stays as it was, with
+// no dark square of the turned picture's see-through corners.
+TEST_F(FighterDrawTest, HiddenAndFlashingShipsPaintOnlyTheirOwnPixels)
+{
+	const int id = 4001;
+	// A disc with a faint rim on a clear ground.
+	SDL_Surface* picture = QLO_CreateSurface32(SDL_SWSURFACE, 30, 30);
+	QLO_Fill(picture, 0);
+	QLO_CircleFilled(picture, 15, 15, 10, SDL_MapRGBA(picture->format, 90, 160, 220, 255));
+	for (int k = 0; k < 30; ++k)
+		QLO_Pixel(picture, Sint16(k), 26, SDL_MapRGBA(picture->format, 90, 160, 220, 90));
+	objectImages[id] = ImageBlock(id, picture);
+	const Uint32 bright = SDL_MapRGB(screen->format, 250, 245, 200);
+	const int x1 = 60, y1 = 60, x2 = 140, y2 = 140;
+	auto drawOnBright = [&](Ship& ship) {
+		SDL_FillRect(screen, nullptr, bright);
+		ship.draw(100, 100, env.views[0], true);
+	};
+	auto onBackground = [&](const std::vector<bool>& covered) {
+		int changed = 0;
+		for (int y = y1; y <= y2; ++y)
+			for (int x = x1; x <= x2; ++x)
+				if (!covered[(y - y1) * (x2 - x1 + 1) + x - x1] && QLO_GetPixel(screen, Sint16(x), Sint16(y)) != bright)
+					++changed;
+		return changed;
+	};
+	for (bool literal : {false, true}) {
+		SCOPED_TRACE(literal ? "turned at every draw" : "from the table");
+		ArmedFighter::turnEveryDraw = literal;
+		Ship ship(id, nullptr, "Bright");
+		ship.setHull(new Hull(hullDef(100)));
+		ship.direction = 30;
+		// Where the ship's picture shows when nothing paints it.
+		drawOnBright(ship);
+		std::vector<bool> covered;
+		for (int y = y1; y <= y2; ++y)
+			for (int x = x1; x <= x2; ++x)
+				covered.push_back(QLO_GetPixel(screen, Sint16(x), Sint16(y)) != bright);
+		ASSERT_GT(std::count(covered.begin(), covered.end(), true), 300);
+		const Rgb plain = screenRgb(100, 100);
+
+		hide(ship);
+		drawOnBright(ship);
+		EXPECT_EQ(onBackground(covered), 0) << "hidden";
+		const Rgb dark = screenRgb(100, 100);
+		EXPECT_LT(dark.r + dark.g + dark.b, (plain.r + plain.g + plain.b) / 2) << "darkened";
+
+		ship.disableStealth();
+		ship.hull->hp = 5;
+		std::srand(5);
+		int flashes = 0;
+		for (int i = 0; i < 100; ++i) {
+			drawOnBright(ship);
+			ASSERT_EQ(onBackground(covered), 0) << "flashing, draw " << i;
+			const Rgb centre = screenRgb(100, 100);
+			flashes += centre.r > centre.b;
+		}
+		EXPECT_GT(flashes, 0) << "red or yellow flashes";
+	}
+	objectImages[id] = ImageBlock();
+	SDL_FreeSurface(picture);
+}

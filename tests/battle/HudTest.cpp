@@ -131,17 +131,19 @@ TEST_F(Hud, LampsAndSpeedAtBothViewSizes)
 		EXPECT_EQ(inkIn(l.speedRight, l.speedTop - 4, l.speedRight + 30, l.speedTop + 11), 0);
 		EXPECT_EQ(inkIn(l.speedRight - 40, l.speedTop - 8, l.speedRight - 1, l.speedTop - 1), 0);
 
-		// One warning at a time: its lamp red under its text, which runs on to
-		// the right; the other lamps not red.
+		// One warning at a time: its lamp red and wholly in sight, its text in
+		// a row of its own ending 4 pixels left of the lamps (the radar's
+		// above the first row of lamps); the other lamps not red.
 		s->setShieldGen(new ShieldGen(shieldGenDef(0, 100, 100)));
 		const Uint32 shieldOn = rgb(44, 52, 111);
+		const int textH = 12;
 		struct Warning {
 			bool *flag, value;
-			int lampX, lampY, textX;
+			int lampX, lampY, textY;
 		} warnings[] = {
-			{&s->shieldGen->stalled, true, l.ax - 40, l.ay, l.ax - 29},
-			{&s->radar->enabled, false, l.ax - 20, l.ay, l.ax - 9},
-			{&s->reactor->on, false, l.ax - 20, l.ay + l.second, l.ax - 9},
+			{&s->shieldGen->stalled, true, l.ax - 40, l.ay, l.ay},
+			{&s->radar->enabled, false, l.ax - 20, l.ay, l.ay - textH - 2},
+			{&s->reactor->on, false, l.ax - 20, l.ay + l.second, l.ay + l.second},
 		};
 		auto lamp = [&](int x, int y, Uint32 colour) {
 			int n = 0;
@@ -156,12 +158,13 @@ TEST_F(Hud, LampsAndSpeedAtBothViewSizes)
 			*w.flag = w.value;
 			draw();
 			*w.flag = !w.value;
-			// The test font's 12 rows of ink cover a lamp of 6 rows.
-			if (l.lampH > 11) {
-				EXPECT_GT(lamp(w.lampX, w.lampY, off), 0);
+			EXPECT_EQ(lamp(w.lampX, w.lampY, off), 11 * (l.lampH + 1));
+			EXPECT_GT(inkIn(l.ax - 100, w.textY, l.ax - 45, w.textY + textH - 1), 0);
+			// A narrow view may leave too little room left of the lamps; the
+			// warning then starts at the view's left edge.
+			if (l.views == 1) {
+				EXPECT_EQ(inkIn(l.ax - 44, w.textY, l.ax - 41, w.textY + textH - 1), 0);
 			}
-			EXPECT_EQ(lamp(w.lampX, w.lampY, w.lampX == l.ax - 40 ? shieldOn : on), 0);
-			EXPECT_GT(inkIn(w.textX, w.lampY, w.textX + 8, w.lampY + 11), 0);
 			for (const Warning& other : warnings)
 				if (&other != &w) {
 					EXPECT_EQ(lamp(other.lampX, other.lampY, off), 0);

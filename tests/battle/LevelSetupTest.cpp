@@ -602,6 +602,64 @@ TEST_F(MapLoading, FailuresLeaveTheBattleStateAsItWas)
 	EXPECT_EQ(env.playerShips[0]->id, 0);
 }
 
+TEST_F(MapLoading, AMapAskingForMoreThanABattleRunsIsRefused)
+{
+	ASSERT_TRUE(writeSolidPng(dir.file("pics/rock.png"), 8, 8, 10, 20, 30));
+	auto repeated = [](const std::string& element, int n) {
+		std::string text;
+		for (int i = 0; i < n; ++i)
+			text += element;
+		return text;
+	};
+	const std::string junk = "<Junk x=\"5\" y=\"5\" picName=\"rock.png\" mass=\"1\" radius=\"1\" velx=\"0\" "
+							 "vely=\"0\" hp=\"1\" dustR=\"0\" dustG=\"0\" dustB=\"0\"/>";
+	auto objectives = [&](int n) {
+		return "<Objective type=\"AND\">" + repeated("<Objective type=\"TimeAfter\" time=\"9\"/>", n - 1) +
+			"</Objective>";
+	};
+	const std::string prefix = "Failed to load map: maps/test.brm: ";
+	const struct {
+		const char* what;
+		std::string contents;
+		int width, height;
+		std::string refusal; // empty: the map loads
+	} cases[] = {
+		{"301 fighters", repeated(shipAt, 301), 3000, 2000,
+			"the map asks for 301 fighters; a battle runs 300 at most."},
+		{"301 walls", repeated("<Item type=\"0\"/>", 301), 3000, 2000,
+			"the map asks for 301 walls; a battle runs 300 at most."},
+		{"301 pieces of junk", repeated(junk, 301), 3000, 2000,
+			"the map asks for 301 pieces of junk; a battle runs 300 at most."},
+		{"301 objectives", objectives(301), 3000, 2000, "the map asks for 301 objectives; a battle runs 300 at most."},
+		{"40001 px wide", "", 40001, 2000, "the world is 40001 x 2000 px; a battle runs on 40000 x 40000 at most."},
+		{"40001 px high", "", 3000, 40001, "the world is 3000 x 40001 px; a battle runs on 40000 x 40000 at most."},
+		{"all at the limits",
+			repeated(shipAt, 300) + repeated("<Item type=\"0\"/>", 300) + repeated(junk, 300) + objectives(300), 40000,
+			40000, ""},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		writeMap(c.contents, c.width, c.height);
+		const Snapshot before = Snapshot::take(1);
+		std::string why;
+		testing::internal::CaptureStdout();
+		const bool loaded = levelSetup(background, env.numPlayers, 0, mission, &loading, &why);
+		printed = testing::internal::GetCapturedStdout();
+		if (!c.refusal.empty()) {
+			EXPECT_FALSE(loaded);
+			EXPECT_TRUE(Snapshot::take(1) == before);
+			EXPECT_EQ(remarks(), prefix + c.refusal + "\n");
+			EXPECT_EQ(why, c.refusal);
+			continue;
+		}
+		ASSERT_TRUE(loaded) << printed;
+		EXPECT_EQ(env.cpuFighters->size(), 300);
+		EXPECT_EQ(env.junk->size(), 300);
+		EXPECT_EQ(env.width, 40000);
+		freeLoaded();
+	}
+}
+
 namespace {
 
 // Every kind of part at a tier, the hull with the given maximum.

@@ -258,6 +258,17 @@ TEST_F(ShipTest, SpeedCapDragAndTheEnginelessStop)
 	}
 }
 
+TEST_F(ShipTest, OnAWorldWiderThanSixteenBitsItsRectangleStaysAtTheEdgeOfTheirRange)
+{
+	setWorld(40000, 40000);
+	Ship ship(100, nullptr, "Vega");
+	ship.x = 39000;
+	ship.y = 35000;
+	ship.comp();
+	EXPECT_EQ(ship.positionRect.x, 32767);
+	EXPECT_EQ(ship.positionRect.y, 32767);
+}
+
 TEST_F(ShipTest, ADisabledShipMovesButItsPartsRest)
 {
 	Ship ship(100, nullptr, "Vega");

@@ -1,7 +1,7 @@
 // The radar display of a human player's view: the disc and the view's
 // outline, the aim marks, fighters, walls, junk, projectiles, the scan and
-// the energy it uses, and what a switched-off radar, a radar without range
-// and a frozen world leave out.
+// the energy it uses, and what a switched-off radar and a radar without
+// range leave out.
 #include <gtest/gtest.h>
 
 #include "battle/Junk.h"
@@ -120,26 +120,27 @@ TEST_F(RadarDisplay, SwitchedOffOrWithoutRangeOnlyTheRim)
 	EXPECT_EQ(radar().currentTarget, nullptr);
 }
 
-TEST_F(RadarDisplay, ScansAndSpendsOnlyWhileTheWorldMoves)
+TEST_F(RadarDisplay, ScansWhenDueAndSpendsByTheTimePassed)
 {
 	Ship* t = other(300, 0, 2);
 	radar().scanTimer = 0.3f;
 	env.dt = 0;
 	compr();
-	EXPECT_EQ(radar().scanTimer, 0.3f);
+	EXPECT_EQ(radar().scanTimer, 0.3f) << "no time passed";
+	EXPECT_EQ(radar().currentTarget, nullptr);
 	EXPECT_EQ(owner->getEnergy(), 100);
 	radar().scanTimer = 0;
 	compr();
-	EXPECT_EQ(radar().scanTimer, 0.0f) << "a due scan waits too";
-	EXPECT_EQ(radar().currentTarget, nullptr);
+	EXPECT_EQ(radar().currentTarget, t) << "a due scan runs while the world stands, as in the countdown";
+	EXPECT_EQ(radar().scanTimer, 0.5f);
+	EXPECT_EQ(owner->getEnergy(), 100) << "and costs nothing then";
 	env.dt = 0.02f;
 	compr();
-	EXPECT_EQ(radar().currentTarget, t);
-	EXPECT_EQ(radar().scanTimer, 0.5f);
+	EXPECT_FLOAT_EQ(radar().scanTimer, 0.48f);
 	EXPECT_FLOAT_EQ(owner->getEnergy(), 100 - 10 * 0.02f);
 	// A human pilot's radar spends below zero energy too.
 	owner->reactor->energy = 0;
 	compr();
-	EXPECT_FLOAT_EQ(radar().scanTimer, 0.48f);
+	EXPECT_FLOAT_EQ(radar().scanTimer, 0.46f);
 	EXPECT_EQ(owner->getEnergy(), 0.0f);
 }

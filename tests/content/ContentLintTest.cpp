@@ -131,7 +131,10 @@ TEST_F(ContentTest, EachBrokenRuleIsFound)
 			"station will name a corridor after you, "
 			"then a docking bay, then the coffee machine, and Pell will never let you hear the end of any of it, not "
 			"for a week, not for a year, not for as long as the Lantern Wing has fighters left to fly and pilots "
-			"left to fly them, which, after today, looks to be a very long time indeed.",
+			"left to fly them, which, after today, looks to be a very long time indeed. And when the war is over "
+			"and the fighters are hung up in the museum on Orrin Deep, the children of those children will stand "
+			"under your ship and ask which one was yours, and the guide will point and tell them again, louder "
+			"each time, until the whole station knows it by heart and sings it at the festival of the long night.",
 			campaign, "does not fit"},
 		{"endless loop", "data/beacon_before.dlg", "<Choice what=\"Understood. Launching.\" goto=\"go\"/>",
 			"<Choice what=\"Understood. Launching.\" goto=\"ask\"/>", campaign, "no end can be reached"},

@@ -42,3 +42,16 @@ TEST(Generator, FreshRunGivesByteIdenticalFiles)
 	}
 	EXPECT_GT(compared, 200);
 }
+
+TEST(Generator, TheGameFolderTargetMakesTheDataSetFirst)
+{
+	// Built alone, brantora_gamedir must still give a folder the game starts
+	// in: the generated pictures, fonts and sounds come with it.
+	namespace fs = std::filesystem;
+	const fs::path makefile = fs::path(BRANTORA_GAME_DIR).parent_path() / "CMakeFiles" / "Makefile2";
+	if (!fs::exists(makefile))
+		GTEST_SKIP() << "not a Makefile build";
+	const std::string rule =
+		"tools/datagen/CMakeFiles/brantora_gamedir.dir/all: tools/datagen/CMakeFiles/brantora_data.dir/all\n";
+	EXPECT_NE(contents(makefile).find(rule), std::string::npos) << makefile;
+}

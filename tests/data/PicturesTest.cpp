@@ -1,8 +1,10 @@
 // The pictures the game reads: every path exists, loads, and has the format,
 // size and layout that the code relies on.
 #include "Picture.h"
+#include "media/text/Typerra.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -285,6 +287,27 @@ TEST_F(Pictures, BlackKeyedPicturesKeepTheirInkOffBlack)
 		expectKeyedOnBlack(std::string("pics/projectiles/") + name + ".png");
 	expectKeyedOnBlack("pics/projectiles/rmp.png");
 	expectKeyedOnBlack("pics/ships/epod.png");
+}
+
+// A scene writes "<key to skip>" from the top-left corner of the hangar in
+// its 14-pixel font: the corner is a plain light plate as wide as the hint
+// of the escape key, with nothing of the lamps on it.
+TEST_F(Pictures, TheHangarsCornerIsAPlainPlateForTheSkipHint)
+{
+	Picture p = loadPicture("pics/Hangar_BG.png");
+	ASSERT_TRUE(p.loaded);
+	SDL_Surface* sheet = IMG_Load(gamePath("pics/fonts/BlueComic14.png").c_str());
+	ASSERT_NE(sheet, nullptr);
+	Typerra font;
+	ASSERT_TRUE(font.load(sheet));
+	const int w = font.getWidth("<%s to skip>", SDL_GetKeyName(SDLK_LCTRL)) + 2, h = font.getHeight(nullptr);
+	SDL_FreeSurface(sheet);
+	const uint8_t* corner = p.at(0, 0);
+	EXPECT_GT(corner[0] + corner[1] + corner[2], 3 * 180) << "light";
+	for (int y = 0; y < h; ++y)
+		for (int x = 0; x < w; ++x)
+			for (int c = 0; c < 3; ++c)
+				ASSERT_LE(std::abs(p.at(x, y)[c] - corner[c]), 4) << x << ", " << y;
 }
 
 // The background tiles from world (0, 0): across its wrapped edges the

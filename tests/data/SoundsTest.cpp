@@ -1,6 +1,7 @@
 // The sound effects and music: 16-bit PCM at 44.1 kHz, short effects with
 // faded ends levelled to one loudness, and music that SDL_mixer plays and
 // that loops without a gap, a dip or a click.
+#include "Audio.h"
 #include "Picture.h"
 #include "support/TempDir.h"
 
@@ -15,75 +16,6 @@
 #include <vector>
 
 namespace {
-
-struct Wav {
-	int format = 0, channels = 0, rate = 0, bits = 0;
-	std::vector<int16_t> samples;
-	double seconds() const { return channels && rate ? static_cast<double>(samples.size()) / channels / rate : 0; }
-	// The loudest sample of a stretch, 0..1.
-	double peak(size_t from, size_t to) const
-	{
-		int m = 0;
-		for (size_t i = from; i < to && i < samples.size(); ++i)
-			m = std::max(m, std::abs(static_cast<int>(samples[i])));
-		return m / 32768.0;
-	}
-	// The RMS of a stretch, 0..1.
-	double rms(size_t from, size_t to) const
-	{
-		double sum = 0;
-		to = std::min(to, samples.size());
-		for (size_t i = from; i < to; ++i)
-			sum += samples[i] / 32768.0 * (samples[i] / 32768.0);
-		return to > from ? std::sqrt(sum / (to - from)) : 0;
-	}
-	double rmsDb() const { return 20 * std::log10(std::max(rms(0, samples.size()), 1e-9)); }
-	// The RMS frequency, as sox's stat reports it: how fast the wave moves
-	// for its size, a measure of how bright the sound is.
-	double rmsFrequency() const
-	{
-		double moves = 0, size = 0;
-		for (size_t i = 1; i < samples.size(); ++i) {
-			double d = samples[i] - samples[i - 1];
-			moves += d * d;
-			size += static_cast<double>(samples[i]) * samples[i];
-		}
-		return size > 0 ? std::sqrt(moves / size) * rate / (2 * M_PI) : 0;
-	}
-};
-
-uint32_t le(const std::vector<char>& b, size_t at, int bytes)
-{
-	uint32_t v = 0;
-	for (int i = 0; i < bytes; ++i)
-		v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
-	return v;
-}
-
-// Reads a RIFF WAV's format chunk and its 16-bit data.
-Wav readWav(const std::string& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-	Wav w;
-	if (b.size() < 12 || std::string(b.data(), 4) != "RIFF" || std::string(b.data() + 8, 4) != "WAVE")
-		return w;
-	for (size_t at = 12; at + 8 <= b.size();) {
-		std::string id(b.data() + at, 4);
-		uint32_t size = le(b, at + 4, 4);
-		if (id == "fmt ") {
-			w.format = le(b, at + 8, 2);
-			w.channels = le(b, at + 10, 2);
-			w.rate = le(b, at + 12, 4);
-			w.bits = le(b, at + 22, 2);
-		} else if (id == "data" && w.bits == 16) {
-			for (size_t i = at + 8; i + 1 < at + 8 + size && i + 1 < b.size(); i += 2)
-				w.samples.push_back(static_cast<int16_t>(le(b, i, 2)));
-		}
-		at += 8 + size + (size & 1);
-	}
-	return w;
-}
 
 class Sounds : public ::testing::Test {
 protected:
@@ -120,32 +52,6 @@ const Effect effects[] = {
 	{"data/sound/shots/gatling.wav", 0.1},
 };
 
-// The number of frames of an MPEG-1 Layer III file at 44.1 kHz, or -1 when
-// a frame header is wrong; `tagged` tells whether the first frame is a
-// Xing or Info tag, which a decoder that does not know it plays as a frame
-// of silence.
-int mp3FrameCount(const std::string& path, bool& tagged)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-	static const int kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
-	int frames = 0;
-	tagged = false;
-	for (size_t at = 0; at < b.size(); ++frames) {
-		auto byte = [&](size_t i) { return static_cast<uint8_t>(b[at + i]); };
-		if (at + 4 > b.size() || byte(0) != 0xFF || (byte(1) & 0xFE) != 0xFA || ((byte(2) >> 2) & 3) != 0 ||
-			kbps[byte(2) >> 4] == 0)
-			return -1;
-		size_t length = 144000 * kbps[byte(2) >> 4] / 44100 + ((byte(2) >> 1) & 1);
-		if (frames == 0) {
-			std::string first(b.data() + at, std::min(length, b.size() - at));
-			tagged = first.find("Xing") != std::string::npos || first.find("Info") != std::string::npos;
-		}
-		at += length;
-	}
-	return frames;
-}
-
 } // namespace
 
 TEST_F(Sounds, EffectsAreShortFadedPcm)
@@ -159,7 +65,7 @@ TEST_F(Sounds, EffectsAreShortFadedPcm)
 		EXPECT_EQ(w.rate, 44100);
 		EXPECT_GT(w.seconds(), 0.02);
 		EXPECT_LT(w.seconds(), e.longest);
-		EXPECT_GT(w.peak(0, w.samples.size()), 0.3) << "audible";
+		EXPECT_GT(w.peak(0, w.samples.size()), 0.1) << "audible";
 		EXPECT_LT(w.peak(w.samples.size() - 20, w.samples.size()), 0.01) << "faded end";
 		Mix_Chunk* chunk = Mix_LoadWAV(gamePath(e.path).c_str());
 		EXPECT_NE(chunk, nullptr) << Mix_GetError();
@@ -183,6 +89,26 @@ TEST_F(Sounds, EffectsShareOneLoudness)
 	EXPECT_LE(loudest - quietest, 3.0) << "RMS in dB:" << levels;
 }
 
+// SDL_mixer adds the channels up without a limiter, and the game plays at
+// most six battle sounds at once over the music: six of the loudest effect
+// at its peak and the music decoded at its peak stay below full scale.
+TEST_F(Sounds, TheBattleMixHasRoomForSixEffectsOverTheMusic)
+{
+	double effect = 0, tune = 0;
+	for (const Effect& e : effects) {
+		const Wav w = readWav(gamePath(e.path));
+		effect = std::max(effect, w.peak(0, w.samples.size()));
+	}
+	TempDir dir;
+	for (const char* track :
+		{"data/music/dialogs.mp3", "data/music/brantora_theme.mp3", "data/music/gameover_continue.mp3"}) {
+		const Wav w = decodedMp3(gamePath(track), 1, dir.path());
+		ASSERT_FALSE(w.samples.empty()) << track;
+		tune = std::max(tune, w.peak(0, w.samples.size()));
+	}
+	EXPECT_LT(6 * effect + tune, 0.95) << "effects peak at " << effect << ", the music at " << tune;
+}
+
 // The two blasts are told apart by ear: a bright crack on an object, a deep
 // boom when an opponent blows up.
 TEST_F(Sounds, TheTwoBlastsSoundDifferent)
@@ -192,12 +118,10 @@ TEST_F(Sounds, TheTwoBlastsSoundDifferent)
 	EXPECT_GT(object, 2 * opponent) << "RMS frequencies " << object << " and " << opponent << " Hz";
 }
 
-// SDL_mixer plays each track looped. Decoded back, a track plays at its
-// running level from its first milliseconds, and decoded twice in a row it
-// goes on across the join with neither a silent or faded stretch nor a
-// click. Its length is a whole number of frames that does not end exactly
-// at the end of one of SDL_mixer's 512-sample mixing chunks, which SDL_mixer
-// 1.2 would leave silent.
+// SDL_mixer loads each track. Decoded back, a track plays at its running
+// level from its first milliseconds, and decoded twice in a row it goes on
+// across the join with neither a silent or faded stretch nor a click. (How
+// the game's mixer plays it twenty times over: MusicLoopTest.)
 TEST_F(Sounds, MusicLoopsJoinWithoutGapOrDip)
 {
 	ASSERT_TRUE(mixerOpen) << Mix_GetError();
@@ -213,18 +137,12 @@ TEST_F(Sounds, MusicLoopsJoinWithoutGapOrDip)
 		int frames = mp3FrameCount(gamePath(track), tagged);
 		EXPECT_GT(frames, 0) << "not a plain MPEG-1 Layer III stream";
 		EXPECT_FALSE(tagged) << "the tag frame plays as silence at every turn";
-		EXPECT_NE(frames * 1152 % 512, 0);
 
-		std::string twice = dir.file("twice.mp3");
-		std::string cmd = "cat '" + gamePath(track) + "' '" + gamePath(track) + "' > '" + twice +
-			"' && lame --quiet --decode '" + gamePath(track) + "' '" + dir.file("once.wav") +
-			"' && lame --quiet --decode '" + twice + "' '" + dir.file("twice.wav") + "'";
-		ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-		Wav once = readWav(dir.file("once.wav")), both = readWav(dir.file("twice.wav"));
+		Wav once = decodedMp3(gamePath(track), 1, dir.path()), both = decodedMp3(gamePath(track), 2, dir.path());
 		ASSERT_EQ(once.channels, 1);
 		EXPECT_GT(once.seconds(), 5.0);
 		EXPECT_LT(once.seconds(), 30.0) << "short loops keep the build fast";
-		EXPECT_GT(once.peak(0, once.samples.size()), 0.3);
+		EXPECT_GT(once.peak(0, once.samples.size()), 0.1);
 
 		// The running level: the median RMS of 10 ms windows.
 		const size_t window = 441, join = once.samples.size();

@@ -120,3 +120,35 @@ TEST(SceneReaderLimits, PromptsOfferNoMoreChoicesThanFitOnTheScreen)
 			outcome.output);
 	}
 }
+
+TEST(SceneReaderLimits, SequencesHoldNoMoreStatementsThanTheLimit)
+{
+	auto statements = [](const char* id, int n) {
+		std::string text = std::string("<Sequence id='") + id + "'>";
+		for (int i = 0; i < n; ++i)
+			text += "<Statement who='A'>Line.</Statement>";
+		return text + "</Sequence>";
+	};
+	const int most = Scene::MaxStatements;
+	const struct {
+		const char* what;
+		std::string body;
+		int count; // 0: the file loads
+	} cases[] = {
+		{"at the limit", statements("1", most), 0},
+		{"one more", statements("1", most + 1), most + 1},
+		{"over two sequences", statements("1", most / 2) + statements("2", most / 2 + 1), most + 1},
+		{"a prompt's choices count", statements("1", most - 2) + prompt(2), most + 1},
+	};
+	TempDir dir;
+	for (const auto& c : cases) {
+		Scene scene;
+		const LoadOutcome outcome = loadSceneText(scene, dir, sceneXml(c.body));
+		EXPECT_EQ(c.count == 0, outcome.ok) << c.what;
+		const std::string expected = c.count == 0 ? "Loading scene from 7\n"
+												  : "Loading scene from 7\nFailed to load Scene: the scene holds " +
+				std::to_string(c.count) + " statements; a scene may hold 5000 at most\n";
+		EXPECT_EQ(expected, outcome.output) << c.what;
+		EXPECT_EQ(c.count == 0, !scene.sequences.empty()) << c.what;
+	}
+}

@@ -402,9 +402,16 @@ TEST_F(BattleSetUp, AMapThatDoesNotLoadLeavesTheBattleStateAsItWas)
 	HumanPlayer* human = addPlayer(0);
 	Ship leftover(100, nullptr, "leftover");
 	env.allFighters->add(&leftover);
+	// The pilot is told, and closes the notice.
+	MenuScript script;
+	script.on("popup", 1).press(SDLK_RETURN, 13);
+	bool won = true;
 	testing::internal::CaptureStdout();
-	EXPECT_FALSE(startGame(env.players, 1, 0));
-	testing::internal::GetCapturedStdout();
+	EXPECT_TRUE(script.run([&] { won = startGame(env.players, 1, 0); })) << script.failure();
+	const std::string printed = testing::internal::GetCapturedStdout();
+	EXPECT_FALSE(won);
+	EXPECT_NE(printed.find("The battle map " + env.mission.file + " could not be loaded: "), std::string::npos)
+		<< printed;
 	EXPECT_EQ(contents(env.allFighters), std::vector<FightingObject*>{&leftover});
 	EXPECT_EQ(contents(env.fighters), std::vector<FightingObject*>{});
 	EXPECT_TRUE(events.empty());

@@ -39,6 +39,8 @@ std::vector<std::string> namesAt(int step, HumanPlayer& player, const std::strin
 	return names;
 }
 
+// The reader's refusal of the file; the pilot it was read for must come out
+// of it as it went in.
 std::string failureOf(const std::string& text)
 {
 	TempDir dir;
@@ -46,9 +48,19 @@ std::string failureOf(const std::string& text)
 	try {
 		getAvailableMissions(dir.write("c.brc", text), player);
 	} catch (const std::runtime_error& e) {
+		EXPECT_TRUE(player.campaigns.empty()) << text;
 		return e.what();
 	}
 	return "none";
+}
+
+// A campaign named T with count missions.
+std::string withMissions(int count)
+{
+	std::string text = "<BRT_Campaign name='T'><Version value='1'/>";
+	for (int i = 0; i < count; ++i)
+		text += "<Level name='M' file='m.brm' id='m" + std::to_string(i) + "' max_step='0'>Go.</Level>";
+	return text + "</BRT_Campaign>";
 }
 
 } // namespace
@@ -105,11 +117,20 @@ TEST(CampaignReader, UnreadableFilesGiveNoMissions)
 {
 	TempDir dir;
 	HumanPlayer player("Ana", 1);
-	for (const std::string& file : {dir.file("missing.brc"), dir.write("empty.brc", "")}) {
+	const std::pair<std::string, const char*> cases[] = {
+		{dir.file("missing.brc"), "Couldn't open "},
+		{dir.write("empty.brc", ""), "Couldn't parse "},
+		{dir.write("broken.brc", "<BRT_Campaign name='T'>"), "Couldn't parse "},
+	};
+	for (const auto& c : cases) {
 		testing::internal::CaptureStdout();
-		EXPECT_TRUE(getAvailableMissions(file, player).empty());
+		CampaignReading reading;
+		EXPECT_TRUE(getAvailableMissions(c.first, player, &reading).empty());
 		const std::string printed = testing::internal::GetCapturedStdout();
-		EXPECT_EQ(printed.find("Failed to load campaign: Couldn't open " + file + ".\n"), 0u) << printed;
+		const std::string first = "Failed to load campaign: " + std::string(c.second) + c.first + ".";
+		EXPECT_EQ(printed.find(first + "\n"), 0u) << printed;
+		EXPECT_EQ(reading.problem.find(first + " "), 0u) << reading.problem;
+		EXPECT_EQ(reading.name, "");
 	}
 	EXPECT_TRUE(player.campaigns.empty());
 }
@@ -123,10 +144,15 @@ TEST(CampaignReader, MalformedHeadersAbandonTheReading)
 		{"<BRT_Campaign name='T'><Version/></BRT_Campaign>", "Version.value not found."},
 		{"<BRT_Campaign name='T'><Version value='1'/><Dialog at_step='1'/></BRT_Campaign>", "Dialog.file not found."},
 		{"<BRT_Campaign name='T'><Version value='1'/><Dialog file='x'/></BRT_Campaign>", "Dialog.at_step not found."},
+		{"<BRT_Campaign name='T'><Version value='1'/><Dialog file='x' at_step='1'/><Dialog file='y'/></BRT_Campaign>",
+			"Dialog.at_step not found."},
 	};
 	testing::internal::CaptureStdout();
 	for (const auto& c : cases)
 		EXPECT_EQ(failureOf(c.first), c.second) << c.first;
+	EXPECT_EQ(failureOf(withMissions(MaxCampaignMissions)), "none");
+	EXPECT_EQ(failureOf(withMissions(MaxCampaignMissions + 1)),
+		"the file holds 501 missions; a campaign may hold 500 at most.");
 	testing::internal::GetCapturedStdout();
 }
 

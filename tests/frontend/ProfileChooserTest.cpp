@@ -15,6 +15,7 @@
 #include "media/core/Video.h"
 #include "media/input/GameButtons.h"
 #include "media/text/Fonts.h"
+#include "media/text/Typerra.h"
 #include "support/GameCopy.h"
 #include "support/InputEvents.h"
 #include "support/MenuScript.h"
@@ -157,8 +158,9 @@ protected:
 				keep(env.players[0]);
 				delete env.players[0];
 				env.players[0] = nullptr;
+				// A named pipe is not read: it would wait for a writer.
 				for (const std::string& entry : ioList("profiles", false, true))
-					files[entry] = fileText("profiles/" + entry);
+					files[entry] = ioIsFile("profiles/" + entry) ? fileText("profiles/" + entry) : "(no file)";
 			}),
 				0);
 		});
@@ -289,6 +291,9 @@ TEST_F(Chooser, ListingSkipsForeignShortAndUnreadableFilesAndNamesCardsByFile)
 	dir.write("profiles/notes.txt", "x");
 	dir.write("profiles/bad.brt", "<BRT_Profile_Save>");
 	dir.write("profiles/cut.brt", "<BRT_Profile_Save><Version value=\"1\"/></BRT_Profile_Save>");
+	// Would be waited on for a writer, or hold no profile.
+	ASSERT_EQ(mkfifo("profiles/pipe.brt", 0644), 0);
+	ASSERT_EQ(mkdir("profiles/folder.brt", 0755), 0);
 	std::list<Profile> cards;
 	testing::internal::CaptureStdout();
 	loadExistingProfiles(cards);
@@ -308,6 +313,13 @@ TEST_F(Chooser, ListingSkipsForeignShortAndUnreadableFilesAndNamesCardsByFile)
 	EXPECT_NE(out.find("Error loading profile from 'bad.brt': bad.brt\n"), std::string::npos) << out;
 	EXPECT_NE(out.find("Error loading profile from 'cut.brt': Player not found.\n"), std::string::npos) << out;
 	EXPECT_EQ(out.find("notes"), std::string::npos) << out;
+	for (const std::string skipped : {"pipe.brt", "folder.brt"}) {
+		// One line, and nothing else of it.
+		const size_t at = out.find("Skipping profiles/" + skipped + ": not a regular file.\n");
+		EXPECT_NE(at, std::string::npos) << out;
+		EXPECT_EQ(out.find(skipped), at + 18) << out;
+		EXPECT_EQ(out.rfind(skipped), at + 18) << out;
+	}
 }
 
 TEST_F(Chooser, AMovedFileAndAOneLetterFilePlayUnderTheirPilotsNames)
@@ -378,6 +390,25 @@ TEST_F(Chooser, EscapeEndsTheEditingOnly)
 	EXPECT_EQ(player->name, "Ab");
 }
 
+// The name field takes no letter that would carry the name past its edges:
+// of twenty wide letters typed, as many as the field holds.
+TEST_F(Chooser, ANameStopsAtTheEdgeOfItsField)
+{
+	createNamed(std::string(20, 'W'));
+	size_t fitting = 0;
+	run([&] {
+		Typerra white;
+		ASSERT_TRUE(white.load(chooserLayout::fontFile, chooserLayout::fontSize, SDL_Color{255, 255, 255, 0}, 0));
+		while (nameFitsField(white, std::string(fitting + 1, 'W')))
+			++fitting;
+		SDL_FreeSurface(white.getSurface());
+	});
+	ASSERT_TRUE(player);
+	EXPECT_GT(fitting, 5u);
+	EXPECT_LT(fitting, 15u);
+	EXPECT_EQ(player->name, std::string(fitting, 'W'));
+}
+
 TEST_F(Chooser, ANameWhoseFileExistsIsRefused)
 {
 	// "Zed.brt" does not read, so it has no card; writing would destroy it.
@@ -400,29 +431,86 @@ TEST_F(Chooser, AFailedDeleteKeepsTheCard)
 	script.after(1).click(deleteX, deleteY);
 	clickPopup(script, "Really delete profile?", deleteCancel, 0);
 	script.on("popup", 1).press(SDLK_RETURN, 13);
-	// Still the Ann card: accepting it finds no file and plays the defaults.
+	// Still the Ann card: accepting it finds a folder, which is no profile.
 	script.on("chooser").click(acceptX, acceptY);
+	script.on("popup", 1).press(SDLK_RETURN, 13);
+	quitAtTheEnd();
+	run([] { writeProfile("Ann", "Ann", 900); });
+	EXPECT_FALSE(chosen);
+	EXPECT_NE(printed.find("Error loading profile from 'Ann.brt': Failed to load profile: Couldn't open "
+						   "profiles/Ann.brt. Is a directory\n"),
+		std::string::npos)
+		<< printed;
+}
+
+// How a listed profile is damaged before its card is accepted, and the
+// reason the chooser then gives.
+struct Damage {
+	const char* name;
+	void (*damage)();
+	const char* reason;
+};
+
+const Damage damages[] = {
+	{"Incomplete",
+		[] {
+			std::ofstream("profiles/Ann.brt") << "<BRT_Profile_Save><Version value=\"1\"/><Player/></BRT_Profile_Save>";
+		},
+		"Player.name not found."},
+	{"CutInHalf",
+		[] {
+			const std::string text = fileText("profiles/Ann.brt");
+			std::ofstream("profiles/Ann.brt") << text.substr(0, text.size() / 2);
+		},
+		"Failed to load profile: Couldn't parse profiles/Ann.brt."},
+	{"NamedPipe",
+		[] {
+			ASSERT_TRUE(ioDelete("profiles/Ann.brt"));
+			ASSERT_EQ(mkfifo("profiles/Ann.brt", 0644), 0);
+		},
+		"Failed to load profile: Couldn't open profiles/Ann.brt. Not a regular file"},
+};
+
+std::ostream& operator<<(std::ostream& out, const Damage& d)
+{
+	return out << d.name;
+}
+
+class DamagedAtAccept : public Chooser, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedAtAccept, IsToldDroppedAndNeverSavedOver)
+{
+	std::string damaged;
+	script.on("chooser").call([&] {
+		GetParam().damage();
+		damaged = ioIsFile("profiles/Ann.brt") ? fileText("profiles/Ann.brt") : "(no file)";
+	});
+	script.after(1).click(acceptX, acceptY);
+	script.on("popup", 1).press(SDLK_RETURN, 13);
+	// Now on the new card, its fields outlined.
+	script.on("chooser", 2).call([] { EXPECT_EQ(pixel(132, 50), darkRed); });
+	quitAtTheEnd();
+	run([] { writeProfile("Ann", "Ann", 900); });
+	EXPECT_FALSE(chosen);
+	EXPECT_FALSE(player);
+	EXPECT_NE(
+		printed.find(std::string("Error loading profile from 'Ann.brt': ") + GetParam().reason), std::string::npos)
+		<< printed;
+	EXPECT_EQ(files["Ann.brt"], damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	AfterTheListing, DamagedAtAccept, testing::ValuesIn(damages), [](const auto& info) { return info.param.name; });
+
+TEST_F(Chooser, AProfileGoneAfterTheListingPlaysThePilotAsSetUp)
+{
+	script.on("chooser").call([] { ASSERT_TRUE(ioDelete("profiles/Ann.brt")); });
+	script.after(1).click(acceptX, acceptY);
 	run([] { writeProfile("Ann", "Ann", 900); });
 	ASSERT_TRUE(chosen);
 	ASSERT_TRUE(player);
 	EXPECT_EQ(player->name, "Ann");
 	EXPECT_EQ(player->credits, 100);
-}
-
-TEST_F(Chooser, AProfileThatNoLongerReadsIsDroppedAtAccept)
-{
-	script.on("chooser").call([] {
-		std::ofstream("profiles/Ann.brt") << "<BRT_Profile_Save><Version value=\"1\"/><Player/></BRT_Profile_Save>";
-	});
-	script.after(1).click(acceptX, acceptY);
-	// Now on the new card, its fields outlined.
-	script.after(2).call([] { EXPECT_EQ(pixel(132, 50), darkRed); });
-	quitAtTheEnd();
-	run([] { writeProfile("Ann", "Ann", 900); });
-	EXPECT_FALSE(chosen);
-	EXPECT_FALSE(player);
-	EXPECT_NE(printed.find("Error loading profile from 'Ann.brt': Player.name not found.\n"), std::string::npos)
-		<< printed;
 }
 
 TEST_F(Chooser, ANewProfileThatCannotBeWrittenIsReportedAndNotUsed)
@@ -512,8 +600,8 @@ namespace {
 
 // A name that must not name a file outside "profiles/" nor a hidden one:
 // what the name field holds after it is typed key by key (the field takes
-// no '/' and 15 characters at most), and the file name in "profiles/" that
-// can bear it (none for a path).
+// no '/' and 15 characters at most, as many as its width holds), and the
+// file name in "profiles/" that can bear it (none for a path).
 struct HostileName {
 	const char* label;
 	std::string name;
@@ -526,7 +614,7 @@ const std::vector<HostileName> hostileNames = {
 	{"Slash", "a/b", "ab", ""},
 	{"Hidden", ".hidden", ".hidden", ".hidden"},
 	// A file name holds 255 bytes at most, the extension included.
-	{"Long", std::string(300, 'n'), std::string(15, 'n'), std::string(251, 'n')},
+	{"Long", std::string(300, 'i'), std::string(15, 'i'), std::string(251, 'i')},
 	{"Newline", "a\nb", "a\nb", "a\nb"},
 };
 

@@ -484,6 +484,24 @@ TEST_F(ProfileFile, SaveLoadSaveIsByteIdentical)
 	EXPECT_EQ(fileText(profilePath("Ann")), first);
 }
 
+TEST_F(ProfileFile, TextsThatWouldNotReadBackAreSavedWithAQuestionMarkAndALine)
+{
+	std::unique_ptr<HumanPlayer> p = samplePlayer();
+	p->currentCampaign = "Tale\xE8\x03";
+	p->object->setName("Vex\xC3");
+	testing::internal::CaptureStdout();
+	ASSERT_TRUE(saveProfile(p.get()));
+	EXPECT_EQ(testing::internal::GetCapturedStdout(),
+		"Profile \"Ann\": 2 texts held bytes that are not UTF-8 characters; each such byte is saved as '?'.\n");
+	const std::string first = fileText(profilePath("Ann"));
+	EXPECT_NE(first.find("currentCampaign=\"Tale?&#x03;\""), std::string::npos) << first;
+	ASSERT_EQ(load(), "");
+	EXPECT_EQ(loaded->currentCampaign, "Tale?\x03");
+	EXPECT_EQ(loaded->object->name, "Vex?");
+	ASSERT_TRUE(saveProfile(loaded.get()));
+	EXPECT_EQ(fileText(profilePath("Ann")), first);
+}
+
 TEST_F(ProfileFile, ALoadedProfileSavesUnderItsPlayerName)
 {
 	writeSample([](TiXmlElement*) {});
@@ -503,7 +521,9 @@ TEST_F(ProfileFile, RefusedNamesWriteNothing)
 {
 	for (const char* name : {"../Ann", "a/b", ".Ann", "bad\x01name", "back\\slash", ""}) {
 		std::unique_ptr<HumanPlayer> p(new HumanPlayer(name, 0));
-		EXPECT_FALSE(saveProfile(p.get())) << name;
+		std::string why;
+		EXPECT_FALSE(saveProfile(p.get(), &why)) << name;
+		EXPECT_EQ(why, "the pilot's name cannot name a profile file") << name;
 	}
 	EXPECT_FALSE(ioExists("profiles")) << "nothing is made for a refused name";
 	EXPECT_FALSE(ioExists("Ann.brt"));
@@ -524,11 +544,13 @@ TEST_F(ProfileFile, AFailedWriteReturnsFalseAndKeepsTheOldFile)
 	struct rlimit small = saved;
 	small.rlim_cur = 512;
 	ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-	const bool saved_ok = saveProfile(p.get());
+	std::string why;
+	const bool saved_ok = saveProfile(p.get(), &why);
 	setrlimit(RLIMIT_FSIZE, &saved);
 	std::signal(SIGXFSZ, oldHandler);
 
 	EXPECT_FALSE(saved_ok);
+	EXPECT_EQ(why, "File too large");
 	EXPECT_EQ(fileText(profilePath("Ann")), before);
 	EXPECT_EQ(ioList("profiles", false, true), (std::list<std::string>{"Ann.brt"})) << "no temporary file is left";
 

@@ -196,19 +196,25 @@ TEST_F(RemoteBombs, ContactWithATeamMateDamagesItAndBurstsOnce)
 	EXPECT_EQ(fragments().size(), 80u);
 }
 
-TEST_F(RemoteBombs, WallsAndTheEndOfItsLifeSetItOffButWrecksDoNot)
+TEST_F(RemoteBombs, WallsWrecksAndTheEndOfItsLifeSetItOff)
 {
 	RemoteBombPackProj* b = bomb();
-	TestFighter* wreck = fighter(2, 1000, 1000);
-	wreck->dead = true;
-	b->hitObj(wreck);
-	EXPECT_FALSE(b->hasBurst());
 	TestObject* plate = wall(1000, 1000);
 	b->hitWall(plate);
 	EXPECT_TRUE(b->hasBurst());
 	EXPECT_EQ(plate->damageTaken, 60);
 	env.projectiles->free();
-	plate->x = 2500;
+
+	// A wreck is left as it is, and the bomb bursts on it.
+	RemoteBombPackProj* c = bomb();
+	TestFighter* wreck = fighter(2, 1000, 1000);
+	wreck->dead = true;
+	c->hitObj(wreck);
+	EXPECT_TRUE(c->hasBurst());
+	EXPECT_EQ(fragments().size(), 40u);
+	EXPECT_EQ(wreck->hits, 0);
+	env.projectiles->free();
+	plate->x = wreck->x = 2500;
 
 	// A life of 900 / 200 = 4.5 s.
 	bomb(0, 0);
@@ -236,4 +242,24 @@ TEST_F(RemoteBombs, ABombDeletedUnburstFreesItsWeaponsLink)
 	older->weapon = launcher.get();
 	older->destroy();
 	EXPECT_EQ(launcher->remoteProjectile, newer);
+}
+
+TEST_F(RemoteBombs, AWeaponDeletedFirstLeavesItsBombUnlinked)
+{
+	// Torn down in either order, neither side touches the other once it is gone.
+	RemoteBombPackProj* b = bomb();
+	link(b);
+	launcher.reset();
+	EXPECT_EQ(b->weapon, nullptr);
+	env.projectiles->free();
+
+	launcher.reset(new TestWeapon());
+	launcher->remote = true;
+	RemoteBombPackProj* c = bomb();
+	link(c);
+	launcher->reset();
+	EXPECT_EQ(c->weapon, nullptr);
+	EXPECT_EQ(launcher->remoteProjectile, nullptr);
+	c->destroy();
+	EXPECT_EQ(fragments().size(), 40u);
 }

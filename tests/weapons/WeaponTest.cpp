@@ -181,6 +181,8 @@ TEST_F(WeaponFiring, GatesOfAShot)
 		w->recycle = c.recycle;
 		w->stalled = c.stalled;
 		owner.energy = c.energy;
+		// A shot sound started at once after the last one would join it.
+		mixer.stop();
 		playedChunks().clear();
 		EXPECT_EQ(w->fire(&owner, nullptr), c.fires) << c.what;
 		EXPECT_EQ(env.projectiles->size(), c.fires ? 1 : 0) << c.what;
@@ -370,6 +372,8 @@ TEST_F(WeaponFiring, OneShotOfEveryKind)
 		EXPECT_EQ(w->pic->w, pictureWidth(k.picture)) << "the projectile class's picture";
 
 		owner.energy = 1000;
+		// A shot sound started at once after the last one would join it.
+		mixer.stop();
 		playedChunks().clear();
 		ASSERT_TRUE(shoot(*w));
 		const std::vector<Projectile*> made = shots();

@@ -35,7 +35,7 @@ void makeScreens(Output& out);
 void makeComponents(Output& out, const Wanted& wanted);
 void makeWallsAndJunk(Output& out, const Wanted& wanted);
 void makeCharacters(Output& out, const Wanted& wanted);
-void makeFonts(Output& out, const std::string& fontFile);
+void makeFonts(Output& out);
 void makeSounds(Output& out);
 void makeMusic(Output& out, const std::string& workDir);
 

@@ -3,7 +3,8 @@
 // goes on at the start and the loop itself has no seam. The MP3 file is cut
 // from a longer encoding at frame boundaries (see encodeLoop), so that it
 // holds exactly one turn of the loop, with neither the encoder's leading
-// silence nor its padding: played over and over, it joins without a gap.
+// silence nor its padding: read over and over by one decoder (as the game's
+// mixer reads a looping track), it joins without a gap.
 #include "Art.h"
 #include "ImageWriter.h"
 #include "Noise.h"
@@ -30,14 +31,11 @@ constexpr size_t codecDelay = 1105;
 // first play starts on the beat.
 constexpr size_t leadIn = 256;
 
-// The length of a loop of `beats` beats at about `bpm`: a whole, odd number
-// of MP3 frames. SDL_mixer 1.2 leaves one mixing chunk (512 samples) silent
-// when a track ends exactly at the end of a chunk; with an odd number of
-// frames only every fourth turn of the loop can end there.
+// The length of a loop of `beats` beats at about `bpm`: a whole number of
+// MP3 frames.
 size_t loopSamples(float bpm, int beats)
 {
-	size_t frames = static_cast<size_t>(std::lround(beats * 60.0f / bpm * sampleRate / mp3Frame));
-	return (frames | 1) * mp3Frame;
+	return static_cast<size_t>(std::lround(beats * 60.0f / bpm * sampleRate / mp3Frame)) * mp3Frame;
 }
 
 float noteHz(int midi)
@@ -122,7 +120,7 @@ public:
 
 	Samples finish()
 	{
-		normalise(s, 0.8f);
+		normalise(s, musicPeak);
 		return s;
 	}
 

@@ -47,7 +47,8 @@ void makeSplashes(Output& out)
 	out.picture("pics/logo.png", emblem(360, 210, true), Store::Alpha);
 }
 
-// A key cap: a rounded key with its label, lit in `tint` when it is bound.
+// A key cap: a rounded key with its label, lit in `tint` when it is bound to
+// something the game does (the reactor's key drives nothing: it is left out).
 void keyCap(Canvas& c, float x, float y, float w, float h, const std::string& label, const Rgba* tint)
 {
 	Rgba face = tint ? *tint : rgba(70, 76, 92);
@@ -77,7 +78,6 @@ const std::vector<Binding>& bindings()
 		{"J", rgba(255, 220, 90), "Boost (hold with a direction)"},
 		{"Y", rgba(170, 255, 120), "Special ability"},
 		{"T", rgba(190, 150, 255), "Stealth (while held)"},
-		{"U", rgba(150, 230, 220), "Reactor"},
 		{"Ctrl", rgba(230, 230, 240), "Left Ctrl: pause, back, skip"},
 		{"0", rgba(255, 160, 220), "Screenshot"},
 	};
@@ -219,7 +219,7 @@ void makeProfileCard(Output& out)
 	c.fill(sdf::box(20, 92, 780, 95), rgba(200, 70, 60, 160));
 	// The name plate and the next-card button.
 	c.fill(sdf::box(128, 14, 356, 86, 8), rgba(14, 18, 30, 200));
-	textRight(c, "Pilot", bold, 22, 120, 36, gold);
+	textRight(c, "Pilot", bold, 20, 120, 19, gold);
 	c.fill(sdf::box(363, 11, 419, 69, 10), rgba(20, 24, 40));
 	c.paint(
 		sdf::box(365, 13, 417, 67, 9), [](float, float y) { return shade(rgba(80, 120, 190), 1.3f - (y - 13) / 60); });
@@ -229,8 +229,9 @@ void makeProfileCard(Output& out)
 		int x, y;
 	} fields[] = {{"Age", 168, 110}, {"Gender", 416, 110}, {"Wins", 404, 168}, {"Ships destroyed", 368, 225},
 		{"Credits", 217, 285}, {"Campaign", 273, 342}};
+	// Each label on the line of the value the game writes from (x, y).
 	for (const auto& f : fields)
-		textRight(c, f.label, bold, 22, f.x - 12, f.y + 12, gold);
+		textRight(c, f.label, bold, 20, f.x - 12, f.y + 1, gold);
 	// A portrait frame on the right.
 	panel(c, 590, 110, 770, 330, rgba(24, 30, 46), rgba(120, 130, 160), 8);
 	c.fill(sdf::circle(680, 185, 34), rgba(90, 100, 125));
@@ -303,7 +304,9 @@ void makeHangar(Output& out)
 	c.draw(view, 220, 40);
 	for (float x : {340.0f, 460.0f})
 		c.fill(sdf::box(x - 3, 40, x + 3, 170), rgba(25, 28, 36));
-	for (int i = 0; i < 8; ++i) {
+	// The top-left corner, where a scene names its skip key, is a plain sign
+	// plate instead of lamps.
+	for (int i = 2; i < 8; ++i) {
 		float x = 50 + i * 100;
 		c.fill(sdf::box(x - 18, 8, x + 18, 14, 2), rgba(255, 240, 200));
 		c.paint(sdf::box(x - 60, 14, x + 60, 120), [x](float px, float py) {
@@ -311,6 +314,8 @@ void makeHangar(Output& out)
 			return rgba(255, 240, 200, 40 * k);
 		});
 	}
+	c.fill(sdf::box(-8, -8, 172, 19, 6), rgba(20, 24, 32));
+	c.fill(sdf::box(-8, -8, 170, 17, 5), rgba(200, 255, 200));
 	// Crates and a parked ship's nose at the sides.
 	for (float x : {40.0f, 700.0f}) {
 		c.fill(sdf::box(x, 240, x + 70, 310, 3), rgba(120, 95, 60));

@@ -89,7 +89,9 @@ Canvas paintShip(const ShipDesign& s)
 			float base = p.kind == Kind::Wing ? 0.72f : 1.0f;
 			c.paint(shape, [&, base](float x, float y) {
 				float dx = x / k, dy = y / k;
-				float light = 0.78f + 0.4f * (1 - dy / 40) + 0.12f * (dx / 40);
+				// Lit from the front: the nose bright, the tail in shadow, so
+				// that the heading shows at a glance.
+				float light = 0.66f + 0.4f * (1 - dy / 40) + 0.32f * (dx / 40);
 				float spine = p.kind == Kind::Body ? 0.25f * std::exp(-(dy - 20) * (dy - 20) / 10) : 0;
 				float panel = 0.92f + 0.16f * valueNoise(dx / 3, dy / 3, seed);
 				return shade(s.metal, base * light * panel + spine);
@@ -115,6 +117,13 @@ Canvas paintShip(const ShipDesign& s)
 		});
 		c.fill(sdf::circle(e.x * k, e.y * k, e.r * k * 0.6f), rgba(255, 245, 200));
 	}
+	// A white light on the tip of the nose.
+	float nose = 0;
+	for (const Part& p : s.parts)
+		if (p.kind == Kind::Body)
+			for (const Vec& v : p.points)
+				nose = std::max(nose, v.x);
+	c.fill(sdf::circle((nose - 1.6f) * k, 20 * k, 1.3f * k), rgba(255, 255, 235));
 	// Detail areas last, hard-edged and fully opaque.
 	for (size_t i = 0; i < shapes.size(); ++i)
 		if (s.parts[i].kind == Kind::Detail)

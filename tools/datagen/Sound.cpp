@@ -258,7 +258,7 @@ void makeSounds(Output& out)
 	};
 	for (auto e : effects) {
 		fadeEnds(e.s, 0.001f, std::min(0.02f, e.s.size() / 4.0f / sampleRate));
-		levelTo(e.s, effectRmsDb, 0.95f);
+		levelTo(e.s, effectRmsDb, effectPeak);
 		out.bytes(e.path, wavFile(e.s));
 	}
 }

@@ -20,7 +20,14 @@ float rmsOf(const Samples& s);
 // Scales the samples to an RMS of `rmsDb` dB below full scale, rounding off
 // peaks that would pass `ceiling` with a soft limiter.
 void levelTo(Samples& s, float rmsDb, float ceiling);
-// The RMS that every sound effect is levelled to, in dB below full scale.
-constexpr float effectRmsDb = -18.0f;
+// The levels of the battle mix, which SDL_mixer adds up without a limiter:
+// the RMS that every sound effect is levelled to (dB below full scale), the
+// highest peak it keeps and the peak of the music. The game plays at most
+// six battle sounds at once, and six effects at their peaks over the music
+// at its peak stay below full scale.
+constexpr float effectRmsDb = -26.0f;
+constexpr float effectPeak = 0.135f;
+constexpr float musicPeak = 0.12f;
+static_assert(6 * effectPeak + musicPeak < 0.95f, "the battle mix would clip");
 
 #endif

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
 		makeComponents(out, wanted);
 		makeWallsAndJunk(out, wanted);
 		makeCharacters(out, wanted);
-		makeFonts(out, std::string(dejaVuDir) + "DejaVuSans-Bold.ttf");
+		makeFonts(out);
 		makeSounds(out);
 		makeMusic(out, work);
 		out.replaceManifest(".datagen-files");

@@ -1,6 +1,7 @@
 #include "media/audio/AXMixer.h"
 
 #include <cstdio>
+#include <string>
 
 #include "media/audio/AXMixerCalls.h"
 
@@ -94,10 +95,25 @@ SoundID Aurelix::loadSound(const char* path)
 
 MusicID Aurelix::loadMusic(const char* path)
 {
-	Mix_Music* music = path ? Mix_LoadMUS(path) : nullptr;
+	if (path == nullptr)
+		return MusicID(-1);
+	std::unique_ptr<MusicStream> stream;
+	const std::string name = path;
+	Mix_Music* music = nullptr;
+	if (name.size() > 4 && SDL_strcasecmp(name.c_str() + name.size() - 4, ".mp3") == 0) {
+		stream = std::make_unique<MusicStream>(name);
+		if (!stream->ok()) {
+			SDL_SetError("Couldn't open %s", path);
+			return MusicID(-1);
+		}
+		music = Mix_LoadMUSType_RW(stream->rw(), MUS_MP3, 0);
+	} else {
+		music = Mix_LoadMUS(path);
+	}
 	if (music == nullptr)
 		return MusicID(-1);
 	musics.push_back(music);
+	musicStreams.push_back(std::move(stream));
 	return MusicID(static_cast<int>(musics.size()) - 1);
 }
 
@@ -111,10 +127,16 @@ void Aurelix::free(const SoundID& sound)
 
 void Aurelix::free(const MusicID& music)
 {
-	if (Mix_Music* tune = track(music)) {
-		Mix_FreeMusic(tune);
-		musics[music.getID()] = nullptr;
-	}
+	if (track(music))
+		freeTrack(size_t(music.getID()));
+}
+
+// The track first: SDL_mixer reads from the stream until then.
+void Aurelix::freeTrack(size_t i)
+{
+	Mix_FreeMusic(musics[i]);
+	musics[i] = nullptr;
+	musicStreams[i].reset();
 }
 
 void Aurelix::freeSounds()
@@ -127,10 +149,11 @@ void Aurelix::freeSounds()
 
 void Aurelix::freeMusic()
 {
-	for (Mix_Music* tune : musics)
-		if (tune)
-			Mix_FreeMusic(tune);
+	for (size_t i = 0; i < musics.size(); ++i)
+		if (musics[i])
+			freeTrack(i);
 	musics.clear();
+	musicStreams.clear();
 }
 
 SoundID Aurelix::getSound(unsigned i) const
@@ -240,10 +263,21 @@ bool Aurelix::clearEffects(const ChannelID& channel)
 	return true;
 }
 
+void Aurelix::runOn(const MusicID& music, int loops)
+{
+	if (MusicStream* stream = musicStreams[size_t(music.getID())].get()) {
+		SDL_LockAudio();
+		stream->setRunOn(loops < 0);
+		SDL_UnlockAudio();
+	}
+}
+
 void Aurelix::play(const MusicID& music, int loops)
 {
-	if (Mix_Music* tune = track(music))
+	if (Mix_Music* tune = track(music)) {
+		runOn(music, loops);
 		Mix_PlayMusic(tune, loops);
+	}
 }
 
 void Aurelix::stopMusic()
@@ -284,7 +318,10 @@ bool Aurelix::skipMusic(double position)
 bool Aurelix::fadeInMusic(const MusicID& music, unsigned ms, double position, int loops)
 {
 	Mix_Music* tune = track(music);
-	return tune != nullptr && Mix_FadeInMusicPos(tune, loops, static_cast<int>(ms), position) == 0;
+	if (tune == nullptr)
+		return false;
+	runOn(music, loops);
+	return Mix_FadeInMusicPos(tune, loops, static_cast<int>(ms), position) == 0;
 }
 
 bool Aurelix::fadeOutMusic(unsigned ms)

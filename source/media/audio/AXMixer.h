@@ -4,11 +4,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <memory>
 #include <vector>
 
 #include "media/audio/AXChannelID.h"
 #include "media/audio/AXMusicID.h"
 #include "media/audio/AXSoundID.h"
+#include "media/audio/MusicStream.h"
 
 namespace AX {
 
@@ -72,7 +74,9 @@ public:
 	int setNumChannels(unsigned n);
 	bool swapStereo();
 
-	// Loads a sample or track; a bad id (-1) when it cannot be loaded.
+	// Loads a sample or track; a bad id (-1) when it cannot be loaded. An
+	// MP3 track is read from a MusicStream, so that a track played forever
+	// runs on across its end without a gap.
 	SoundID loadSound(const char* path);
 	MusicID loadMusic(const char* path);
 	void free(const SoundID& sound);
@@ -102,7 +106,8 @@ public:
 	float getVolume(const ChannelID& channel);
 	bool clearEffects(const ChannelID& channel);
 
-	// The one music stream.
+	// The one music stream. loops -1 plays forever; other counts are
+	// SDL_mixer's own.
 	void play(const MusicID& track, int loops);
 	void stopMusic();
 	void pauseMusic();
@@ -140,9 +145,15 @@ private:
 	bool stereoSwapped = false;
 	std::vector<Mix_Chunk*> sounds;
 	std::vector<Mix_Music*> musics;
+	// The stream each track is read from, null for a track SDL_mixer reads
+	// from its file.
+	std::vector<std::unique_ptr<MusicStream>> musicStreams;
 	std::vector<ChannelData> channels;
 
 	void fitChannelRecords();
+	// Lets the track's stream run on for a play forever, under the audio lock.
+	void runOn(const MusicID& music, int loops);
+	void freeTrack(size_t i);
 	// Plays a sample on a channel (-1: first free) and clears what earlier
 	// placed plays left there; the channel that played or -1.
 	int playClean(Mix_Chunk* sample, int channel, int loops);

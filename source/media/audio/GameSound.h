@@ -26,6 +26,9 @@ AX::SoundID loadSound(const std::string& path);
 AX::MusicID loadMusic(const std::string& path);
 // Appends the thirteen entries above, from "data/sound/..." and "data/music/...".
 void loadSounds();
+// Frees every sound and music track of the mixer and empties the tables;
+// shutdown calls it.
+void releaseSounds();
 
 bool isMuted();
 // Mutes and halts every channel and the music.
@@ -54,7 +57,13 @@ SoundListener soundListener();
 // Plays a sound at world position (x, y) as heard from the listener, from the
 // position's wrap-around image nearest to it: panned by the horizontal offset
 // and faded to silence at 1200 pixels. Nothing while muted or without a
-// listener.
+// listener. The battle's sounds are kept from piling up past full scale: a
+// sound started again less than 30 ms (of getTicks) after the same sound,
+// while that play goes on, joins it; one started while three plays of it go
+// on takes the place of the farthest of them, and one started while six
+// battle sounds go on the place of the farthest of those. Either way the
+// play starts afresh from the new place when that is nearer, and nothing
+// changes otherwise.
 void playBattleSound(AX::SoundID sound, float x, float y);
 
 #endif

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -513,6 +514,34 @@ bool ioWriteTemp(const std::string& path, const std::function<bool(FILE*)>& writ
 		return false;
 	}
 	return true;
+}
+
+namespace {
+
+// Whether the name is that of a temporary file of ioWriteTemp for a path
+// ending in extension: extension, "." and mkstemp's six characters at its end.
+bool isWriteTempName(const std::string& name, const std::string& extension)
+{
+	const size_t tail = extension.size() + 7;
+	if (name.size() <= tail || name.compare(name.size() - tail, extension.size(), extension) != 0 ||
+		name[name.size() - 7] != '.')
+		return false;
+	return std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum((unsigned char)c) != 0; });
+}
+
+} // namespace
+
+std::list<std::string> ioRemoveWriteTemps(const std::string& folder, const std::string& extension)
+{
+	std::list<std::string> removed;
+	for (const std::string& name : ioList(folder, false, true)) {
+		const std::string path = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + name;
+		struct stat st;
+		if (isWriteTempName(name, extension) && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+			unlink(path.c_str()) == 0)
+			removed.push_back(name);
+	}
+	return removed;
 }
 
 bool ioSyncFolderOf(const std::string& path)

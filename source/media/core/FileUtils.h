@@ -112,6 +112,11 @@ bool ioWriteReplacing(const std::string& path, const std::function<bool(FILE*)>&
 // As ioWriteReplacing, but the new file only takes a name that is free: an
 // existing path is left alone and the result is false with errno EEXIST.
 bool ioWriteNew(const std::string& path, const std::function<bool(FILE*)>& write);
+// Removes what saves killed half way left in the folder: the regular files
+// named as ioWriteTemp names the temporary file of a path there that ends in
+// extension (the name, extension, "." and six letters or digits). The names
+// of the files removed.
+std::list<std::string> ioRemoveWriteTemps(const std::string& folder, const std::string& extension);
 // Syncs the folder that holds path, so that a rename in it lasts; false when
 // the folder cannot be opened or synced.
 bool ioSyncFolderOf(const std::string& path);

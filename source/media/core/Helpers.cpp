@@ -121,6 +121,13 @@ SDL_Rect xmlGetRectAttr(TiXmlElement* element, const std::string& name, const SD
 	return readAttr(element, name, false, def, toRect);
 }
 
+Sint16 toSint16(double v)
+{
+	if (!(v > -32768.0))
+		return v != v ? 0 : -32768;
+	return v < 32767.0 ? Sint16(v) : 32767;
+}
+
 bool inRect(int x, int y, const SDL_Rect& rect)
 {
 	return rect.x <= x && x <= rect.x + rect.w && rect.y <= y && y <= rect.y + rect.h;

@@ -28,6 +28,13 @@ float xmlGetFloatAttr(TiXmlElement* element, const std::string& name, float def)
 SDL_Rect xmlGetRectAttr(TiXmlElement* element, const std::string& name);
 SDL_Rect xmlGetRectAttr(TiXmlElement* element, const std::string& name, const SDL_Rect& def);
 
+// A coordinate as SDL's rectangles and Quillo's drawing hold it: cut to the
+// 16-bit range (NaN as 0). A world position, or a screen position worked out
+// from one, on a world more than 32767 px wide or high thus stays off the
+// screen instead of wrapping onto it (and no float outside the range is
+// converted, which is undefined).
+Sint16 toSint16(double v);
+
 // True when (x, y) lies in the rectangle, all four edges included.
 bool inRect(int x, int y, const SDL_Rect& rect);
 

@@ -1,5 +1,7 @@
 #include "media/core/Video.h"
 
+#include "media/core/Helpers.h"
+
 #include <SDL_image.h>
 
 #include <cstdio>
@@ -49,8 +51,8 @@ void blitToScreen(SDL_Surface* s, SDL_Rect* src, int x, int y)
 	if (!s || !screen)
 		return;
 	SDL_Rect dest;
-	dest.x = (Sint16)x;
-	dest.y = (Sint16)y;
+	dest.x = toSint16(x);
+	dest.y = toSint16(y);
 	dest.w = 0;
 	dest.h = 0;
 	SDL_BlitSurface(s, src, screen, &dest);

@@ -2,7 +2,9 @@
 
 #include <tinyxml.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -305,24 +307,51 @@ bool startsWithByteOrderMark(const std::string& text)
 
 enum class FileRead { Whole, TooLarge, Failed };
 
-// The whole file, or how it failed: too large, or not to be opened or read
-// (with the system's reason). A file that does not tell its size is read up
-// to one byte past the limit.
-FileRead readWholeFile(const std::string& path, std::string& text, std::string& reason)
+// The file opened for reading when it is a regular file; null, with the
+// reason, otherwise. It is opened without waiting, so that a named pipe
+// without a writer or a device is turned away rather than waited on.
+std::FILE* openRegularFile(const std::string& path, struct stat& info, std::string& reason)
 {
-	std::FILE* file = std::fopen(path.c_str(), "rb");
+	const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	if (fd < 0) {
+		reason = std::strerror(errno);
+		return nullptr;
+	}
+	const char* refusal = nullptr;
+	if (fstat(fd, &info) != 0)
+		refusal = std::strerror(errno);
+	else if (S_ISDIR(info.st_mode))
+		refusal = std::strerror(EISDIR);
+	else if (!S_ISREG(info.st_mode))
+		refusal = "Not a regular file";
+	if (refusal) {
+		reason = refusal;
+		close(fd);
+		return nullptr;
+	}
+	fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+	std::FILE* file = fdopen(fd, "rb");
 	if (!file) {
 		reason = std::strerror(errno);
-		return FileRead::Failed;
+		close(fd);
 	}
+	return file;
+}
+
+// The whole file, or how it failed: too large, or not a regular file, or not
+// to be opened or read (with the system's reason). A file that does not tell
+// its size (as those of /proc) is read up to one byte past the limit.
+FileRead readWholeFile(const std::string& path, std::string& text, std::string& reason)
+{
 	struct stat info;
-	if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode)) {
-		if (static_cast<unsigned long long>(info.st_size) > MaxXmlFileBytes) {
-			std::fclose(file);
-			return FileRead::TooLarge;
-		}
-		text.reserve(static_cast<std::size_t>(info.st_size) + Padding);
+	std::FILE* file = openRegularFile(path, info, reason);
+	if (!file)
+		return FileRead::Failed;
+	if (static_cast<unsigned long long>(info.st_size) > MaxXmlFileBytes) {
+		std::fclose(file);
+		return FileRead::TooLarge;
 	}
+	text.reserve(static_cast<std::size_t>(info.st_size) + Padding);
 	char chunk[65536];
 	while (text.size() <= MaxXmlFileBytes) {
 		const std::size_t wanted = std::min(sizeof chunk, MaxXmlFileBytes + 1 - text.size());
@@ -370,7 +399,52 @@ std::string parseError(const TiXmlDocument& document)
 	return description;
 }
 
+// Replaces every lead byte that lacks its continuation bytes; true when one was.
+bool mendBrokenCharacters(std::string& text)
+{
+	bool mended = false;
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		const int length = TiXmlBase::utf8ByteTable[static_cast<unsigned char>(text[i])];
+		if (length <= 1)
+			continue;
+		int whole = 1;
+		while (
+			whole < length && i + whole < text.size() && (static_cast<unsigned char>(text[i + whole]) & 0xC0) == 0x80)
+			++whole;
+		if (whole == length) {
+			i += length - 1;
+		} else {
+			text[i] = '?';
+			mended = true;
+		}
+	}
+	return mended;
+}
+
 } // namespace
+
+int xmlMendBrokenCharacters(TiXmlNode* node)
+{
+	int mended = 0;
+	if (TiXmlElement* element = node->ToElement()) {
+		for (TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
+			std::string value = a->ValueStr();
+			if (mendBrokenCharacters(value)) {
+				a->SetValue(value);
+				++mended;
+			}
+		}
+	} else if (TiXmlText* text = node->ToText()) {
+		std::string value = text->ValueStr();
+		if (mendBrokenCharacters(value)) {
+			text->SetValue(value);
+			++mended;
+		}
+	}
+	for (TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling())
+		mended += xmlMendBrokenCharacters(child);
+	return mended;
+}
 
 int xmlNestingDepth(const std::string& text, int limit, int* line)
 {

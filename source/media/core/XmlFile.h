@@ -5,6 +5,7 @@
 #include <string>
 
 class TiXmlDocument;
+class TiXmlNode;
 
 // Reading an XML file of the game safely. Every reader of an XML file (the
 // component definitions, dialog scenes, battle maps with their objective
@@ -30,7 +31,7 @@ class TiXmlDocument;
 // What became of reading an XML file.
 enum class XmlFileStatus {
 	Parsed, // read and parsed: the document holds the file
-	NotOpened, // the file could not be opened or read
+	NotOpened, // the file could not be opened or read, or is no regular file
 	Refused, // too large or nested too deep; TinyXML never saw it
 	NotParsed, // not well-formed XML
 };
@@ -44,7 +45,8 @@ const int MaxXmlDepth = 256;
 // path, as LoadFile does). Line ends are read as LoadFile reads them and the
 // text ends at its first zero byte. Anything but Parsed leaves a one-line
 // reason: the system's error for a file that could not be opened or read,
-// the limit that was passed, or TinyXML's description with its line and
+// "Not a regular file" for a named pipe, a device or the like (never waited
+// on), the limit that was passed, or TinyXML's description with its line and
 // column.
 XmlFileStatus readXmlFile(const std::string& path, TiXmlDocument& document, std::string& reason);
 
@@ -53,6 +55,15 @@ XmlFileStatus readXmlFile(const std::string& path, TiXmlDocument& document, std:
 // ": Couldn't open " + path + "." when the file could not be opened or read,
 // ": Couldn't parse " in its place when it was refused or is not XML.
 std::string xmlFileFailure(const std::string& what, XmlFileStatus status, const std::string& path);
+
+// Makes the attribute values and texts below the node read back as written.
+// TinyXML writes bytes from 128 up as they are, but reads a byte that opens a
+// multi-byte UTF-8 character together with as many bytes as it announces,
+// whatever they are: a lead byte not followed by its continuation bytes
+// (0x80 to 0xBF) swallows what follows, so that the text changes, and grows,
+// with every save and load. Each such lead byte becomes '?', which keeps the
+// text's length. The number of values and texts changed.
+int xmlMendBrokenCharacters(TiXmlNode* node);
 
 // The deepest nesting of elements that TinyXML reaches while it parses the
 // text (as readXmlFile hands it over), counted once past limit only as

@@ -22,3 +22,8 @@ const ImageBlock* ImageHolder::find(int id) const
 	auto found = blocks.find(id);
 	return found == blocks.end() ? nullptr : &found->second;
 }
+
+void ImageHolder::clear()
+{
+	blocks.clear();
+}

@@ -16,6 +16,8 @@ public:
 	ImageBlock& operator[](unsigned int id);
 	// The block under the id, null for an id never registered (nothing is added).
 	const ImageBlock* find(int id) const;
+	// Forgets every block (their pictures are not freed: the blocks never own them).
+	void clear();
 
 private:
 	std::map<int, ImageBlock> blocks;

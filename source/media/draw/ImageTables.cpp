@@ -105,6 +105,9 @@ const FrameSet frameSets[FRAME_SETS] = {
 int powerupPictureCount = 0;
 KindPictureSource powerupPictureSource = nullptr;
 
+// Every picture initImages made, for freeImages.
+std::vector<SDL_Surface*> loadedPictures;
+
 // The registry ids one load of the tables has given out, with the file of each.
 typedef std::map<int, std::string> TakenIds;
 
@@ -122,7 +125,9 @@ SDL_Surface* loadPicture(const std::string& path, Conversion conversion)
 	SDL_Surface* picture = nullptr;
 	if (loaded)
 		picture = conversion == ALPHA ? displayFormatAlpha(loaded) : QLO_DisplayFormat(loaded);
-	if (!picture)
+	if (picture)
+		loadedPictures.push_back(picture);
+	else
 		reportUnreadable(path);
 	return picture;
 }
@@ -228,6 +233,7 @@ bool initImages()
 	image[15] = images.copy(arrow, nullptr);
 	if (!image[15])
 		return reportUnreadable(arrow);
+	loadedPictures.push_back(image[15]);
 	QLO_SetColorkey(image[15], magentaKey(image[15]));
 
 	shipImage = newTable<SDL_Surface*>(SHIP_SLOTS);
@@ -236,6 +242,29 @@ bool initImages()
 	return loadPictures(shipPictures, shipImage, true, taken) && loadPictures(turretPictures, nullptr, false, taken) &&
 		loadPictures(powerups.data(), powerups.size(), powerupImage, false, taken) &&
 		loadPictures(markerPictures, nullptr, false, taken) && loadFrameSets();
+}
+
+template <class T>
+void dropTable(T*& table)
+{
+	delete[] table;
+	table = nullptr;
+}
+
+void freeImages()
+{
+	objectImages.clear();
+	for (SDL_Surface* picture : loadedPictures)
+		SDL_FreeSurface(picture);
+	loadedPictures.clear();
+	if (animation)
+		for (int set = 0; set < FRAME_SETS; ++set)
+			delete[] animation[set];
+	dropTable(animation);
+	dropTable(animationNumFrames);
+	dropTable(image);
+	dropTable(shipImage);
+	dropTable(powerupImage);
 }
 
 SDL_Surface* getEPodImage(int team)

@@ -43,6 +43,10 @@ void setPowerupPictures(int count, KindPictureSource source);
 // and the id, with both paths).
 [[nodiscard]] bool initImages();
 
+// Frees every picture initImages loaded and the tables, which become null,
+// and empties objectImages; shutdown calls it.
+void freeImages();
+
 // The escape pod of the team; a team without an entry gets the plain escape
 // pod picture.
 SDL_Surface* getEPodImage(int team);

@@ -657,6 +657,38 @@ void QLO_ArcBlend(SDL_Surface* s, Sint16 x, Sint16 y, float radius, float start,
 	drawGfx(s, x - r, y - r, x + r, y + r, colour, alpha, true, [&](Uint32 c) { arcColor(s, x, y, r, from, to, c); });
 }
 
+void QLO_TintPicture(SDL_Surface* s, Uint32 colour, Uint8 alpha)
+{
+	if (!s || alpha == 0)
+		return;
+	SurfaceLock lock(s);
+	if (!lock.ok())
+		return;
+	SDL_PixelFormat* f = s->format;
+	const Uint32 bits = significantBits(f), key = f->colorkey & bits;
+	const bool keyed = (s->flags & SDL_SRCCOLORKEY) != 0;
+	Uint8 cr, cg, cb;
+	SDL_GetRGB(colour, f, &cr, &cg, &cb);
+	const int bytes = f->BytesPerPixel;
+	const SDL_Rect& c = s->clip_rect;
+	for (int y = c.y; y < c.y + c.h; ++y)
+		for (int x = c.x; x < c.x + c.w; ++x) {
+			Uint8* p = pixelAddress(s, x, y);
+			const Uint32 v = readRaw(p, bytes);
+			if ((keyed && (v & bits) == key) || (f->Amask && (v & f->Amask) == 0))
+				continue;
+			Uint8 r, g, b, a;
+			SDL_GetRGBA(v, f, &r, &g, &b, &a);
+			r = mixChannel(r, cr, alpha);
+			g = mixChannel(g, cg, alpha);
+			b = mixChannel(b, cb, alpha);
+			Uint32 out = SDL_MapRGBA(f, r, g, b, a);
+			if (keyed && (out & bits) == key)
+				out = SDL_MapRGBA(f, r, g, Uint8(b < 255 ? b + 1 : b - 1), a);
+			writeRaw(p, bytes, out);
+		}
+}
+
 void QLO_TrigonFilled(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Sint16 x3, Sint16 y3, Uint32 colour)
 {
 	if (quickTrigon(s, x1, y1, x2, y2, x3, y3, colour))

@@ -56,6 +56,13 @@ void QLO_CircleFilledBlend(SDL_Surface* s, Sint16 x, Sint16 y, float radius, Uin
 // Arc from the start to the end angle, in degrees from +x toward +y (clockwise on screen).
 void QLO_ArcBlend(SDL_Surface* s, Sint16 x, Sint16 y, float radius, float start, float end, Uint32 colour, Uint8 alpha);
 
+// Mixes the colour at the given alpha into a picture's own pixels: those in
+// its colour key and the fully transparent ones stay as they are, every pixel
+// keeps its alpha, and a mixed pixel that would come out in the colour key is
+// moved off it by one step of blue. So a tinted or darkened picture keeps its
+// outline. Stays inside the clip rectangle.
+void QLO_TintPicture(SDL_Surface* s, Uint32 colour, Uint8 alpha);
+
 void QLO_TrigonFilled(SDL_Surface* s, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Sint16 x3, Sint16 y3, Uint32 colour);
 // Fills the polygon through the n points, shading between the colours of its corners.
 void QLO_PolygonFade(SDL_Surface* s, int n, const QLO_Point* points, const Uint32* colours);

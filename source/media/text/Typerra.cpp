@@ -591,6 +591,31 @@ SDL_Rect Typerra::drawRight(int x, int y, const char* fmt, ...) const
 	return r;
 }
 
+std::vector<std::string> Typerra::rectLines(const std::string& text, int width) const
+{
+	std::vector<std::string> lines;
+	for (const std::string& line : explode(text, '\n')) {
+		if (textWidth(line.c_str()) <= width) {
+			lines.push_back(line);
+			continue;
+		}
+		const std::list<std::string> words = explode(line, ' ');
+		auto word = words.begin();
+		std::string current = *word;
+		for (++word; word != words.end(); ++word) {
+			const std::string longer = current + " " + *word;
+			if (textWidth(longer.c_str()) > width) {
+				lines.push_back(current);
+				current = *word;
+			} else {
+				current = longer;
+			}
+		}
+		lines.push_back(current);
+	}
+	return lines;
+}
+
 SDL_Rect Typerra::drawRect(const SDL_Rect& rect, const char* fmt, ...) const
 {
 	va_list args;
@@ -605,28 +630,9 @@ SDL_Rect Typerra::drawRect(const SDL_Rect& rect, const char* fmt, ...) const
 	SDL_Rect clip = rect;
 	SDL_SetClipRect(dest, &clip);
 	int y = rect.y;
-	auto drawLine = [this, &rect, &y](const std::string& line) {
+	for (const std::string& line : rectLines(text, rect.w)) {
 		drawToSurface(rect.x, y, line.c_str());
 		y += height + lineSpacing;
-	};
-	for (const std::string& line : explode(text, '\n')) {
-		if (textWidth(line.c_str()) <= rect.w) {
-			drawLine(line);
-			continue;
-		}
-		const std::list<std::string> words = explode(line, ' ');
-		auto word = words.begin();
-		std::string current = *word;
-		for (++word; word != words.end(); ++word) {
-			const std::string longer = current + " " + *word;
-			if (textWidth(longer.c_str()) > rect.w) {
-				drawLine(current);
-				current = *word;
-			} else {
-				current = longer;
-			}
-		}
-		drawLine(current);
 	}
 	SDL_SetClipRect(dest, &saved);
 	return rect;

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <list>
 #include <string>
+#include <vector>
 
 #define TYPERRA_PRINTF(fmtIndex, firstArg) __attribute__((format(printf, fmtIndex, firstArg)))
 
@@ -105,6 +106,10 @@ public:
 	// Width of unformatted text: the widest of its newline-separated lines.
 	int textWidth(const char* text) const;
 	int textHeight(const char* text) const;
+	// The lines in which drawRect lays an unformatted text out in a
+	// rectangle `width` wide: its own lines, each broken before the word
+	// that would make it wider (a word wider than that stands alone).
+	std::vector<std::string> rectLines(const std::string& text, int width) const;
 
 	// Every drawing call returns its dirty rectangle.
 	SDL_Rect draw(int x, int y, const char* fmt, ...) const TYPERRA_PRINTF(4, 5);

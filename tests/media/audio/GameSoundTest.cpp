@@ -7,6 +7,7 @@
 #include "AudioFixture.h"
 #include "support/TempDir.h"
 #include "media/audio/GameSound.h"
+#include "media/core/Ticks.h"
 
 using R = MixerRecord;
 
@@ -164,4 +165,59 @@ TEST_F(GameSound, MutingSilencesSoundsAndMusicUntilUnmuted)
 	EXPECT_FALSE(isMuted());
 	EXPECT_TRUE(mixer.isMusicPlaying());
 	EXPECT_EQ(panningOf(1000, 1000), "254/254");
+}
+
+namespace {
+
+Uint32 soundClock = 5000;
+Uint32 soundTicks()
+{
+	return soundClock;
+}
+
+} // namespace
+
+// Copies of one sound that start together add up in phase, and a pile of
+// sounds clips the mix. A start within 30 ms of the same sound joins that
+// play, heard from the nearer of the two places; a fourth copy takes the
+// place of the farthest, and so does a seventh battle sound in all.
+TEST_F(GameSound, BattleSoundsJoinInsteadOfPilingUp)
+{
+	TempDir dir;
+	std::vector<AX::SoundID> sounds;
+	for (int k = 0; k < 5; ++k)
+		sounds.push_back(
+			mixer.loadSound(sound_files::writeWav(dir.file(std::to_string(k) + ".wav"), 2000, 300 + 100 * k).c_str()));
+	setTickSource(soundTicks);
+	// The panning the start left on its channel, "channel:left/right", or "" for none.
+	auto start = [&](int k, float x) {
+		takeLog();
+		playBattleSound(sounds[size_t(k)], x, 1000);
+		std::string result;
+		for (const MixerRecord& r : takeLog())
+			if (r.kind == MixerRecord::Panning)
+				result = std::to_string(r.channel) + ":" + std::to_string(r.a) + "/" + std::to_string(r.b);
+		return result;
+	};
+	EXPECT_EQ(start(0, 1600), "0:63/127");
+	soundClock += 29;
+	EXPECT_EQ(start(0, 1000), "0:254/254") << "nearer: the play starts afresh from there";
+	EXPECT_EQ(start(0, 1300), "") << "farther: left alone";
+	EXPECT_EQ(start(1, 1000), "1:254/254") << "another sound";
+	soundClock += 30;
+	EXPECT_EQ(start(0, 1300), "2:143/191") << "30 ms after the latest start";
+	soundClock += 50;
+	EXPECT_EQ(start(0, 1300), "3:143/191");
+	soundClock += 50;
+	EXPECT_EQ(start(0, 1300), "") << "a fourth copy, no nearer than the farthest";
+	EXPECT_EQ(start(0, 1100), "2:213/233") << "a fourth copy, nearer";
+	EXPECT_EQ(start(2, 1000), "4:254/254");
+	EXPECT_EQ(start(3, 1000), "5:254/254");
+	EXPECT_EQ(Mix_Playing(-1), 6);
+	EXPECT_EQ(start(4, 1600), "") << "a seventh sound, no nearer than the farthest";
+	EXPECT_EQ(start(4, 1000), "3:254/254") << "a seventh sound, nearer";
+	EXPECT_EQ(Mix_Playing(-1), 6);
+	mixer.stop();
+	EXPECT_EQ(start(0, 1300), "0:143/191") << "the plays have ended";
+	setTickSource(nullptr);
 }

@@ -367,3 +367,40 @@ TEST(FileUtils, WriteNewNeverReplaces)
 	EXPECT_EQ(contents(path), "one");
 	EXPECT_EQ(ioList(dir.path(), false, true), (Names{"shot0.png"}));
 }
+
+TEST(FileUtils, RemovingWriteTempsTakesOnlyTheWritersOwnNames)
+{
+	TempDir dir;
+	auto writing = [](FILE* f) { return std::fputs("x", f) >= 0; };
+	// A temporary file of the writer itself, as a save killed half way leaves it.
+	std::string temp;
+	ASSERT_TRUE(ioWriteTemp(dir.file("Ann.brt"), writing, temp));
+	const struct {
+		const char* name;
+		bool removed;
+	} cases[] = {
+		{"Bob.brt.Zz09aB", true},
+		{"Ann.brt", false},
+		{"Ann.brt.txt", false},
+		{"Ann.brt.Zz09a", false},
+		{"Ann.brt.Zz09aBc", false},
+		{"Ann.brt.Zz-9aB", false},
+		{"Ann.brtXZz09aB", false},
+		{"Ann.dat.Zz09aB", false},
+		{".brt.Zz09aB", false},
+		{"notes.txt", false},
+	};
+	for (const auto& c : cases)
+		dir.write(c.name, "keep");
+	// Only regular files go, and only in the folder given.
+	ASSERT_EQ(mkdir(dir.file("Dir.brt.Zz09aB").c_str(), 0755), 0);
+	dir.write("sub/Sub.brt.Zz09aB", "keep");
+
+	const Names removed = ioRemoveWriteTemps(dir.path(), ".brt");
+	EXPECT_EQ(removed, (Names{ioStripToFile(temp), "Bob.brt.Zz09aB"}));
+	for (const auto& c : cases)
+		EXPECT_EQ(ioExists(dir.file(c.name)), !c.removed) << c.name;
+	EXPECT_FALSE(ioExists(temp));
+	EXPECT_TRUE(ioIsDir(dir.file("Dir.brt.Zz09aB")));
+	EXPECT_TRUE(ioExists(dir.file("sub/Sub.brt.Zz09aB")));
+}

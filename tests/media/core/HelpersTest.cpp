@@ -193,3 +193,23 @@ TEST(Helpers, AngleAndRoot)
 		EXPECT_NEAR(getAngle(c.dx, c.dy), c.angle, 1e-6) << c.dx << "," << c.dy;
 	EXPECT_FLOAT_EQ(qsqrt(2.25f), 1.5f);
 }
+
+TEST(Helpers, SixteenBitCoordinatesAreCutToTheirRange)
+{
+	const struct {
+		double v;
+		Sint16 cut;
+	} cases[] = {
+		{123.9, 123},
+		{-123.9, -123},
+		{32767, 32767},
+		{40000, 32767},
+		{-32768, -32768},
+		{-40000, -32768},
+		{1e30, 32767},
+		{-1e30, -32768},
+		{std::nan(""), 0},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(toSint16(c.v), c.cut) << c.v;
+}

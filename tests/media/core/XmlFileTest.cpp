@@ -9,6 +9,12 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 #include <random>
 #include <string>
 #include <vector>
@@ -140,8 +146,7 @@ TEST(XmlFile, ReportsWhatItCannotReadWithAReason)
 			"Refused: the file is larger than 16 MB"},
 		{"17 MB", dir.write("larger.xml", paddedDocument("a", 17 << 20)), XmlFileStatus::Refused,
 			"Refused: the file is larger than 16 MB"},
-		{"endless, with no size to tell", "/dev/zero", XmlFileStatus::Refused,
-			"Refused: the file is larger than 16 MB"},
+		{"a device", "/dev/zero", XmlFileStatus::NotOpened, "Not a regular file"},
 		{"257 levels", dir.write("deep.xml", "<?xml version='1.0'?>\n\n" + deep), XmlFileStatus::Refused,
 			"Refused: elements nested deeper than 256 levels (line 3)"},
 		{"40,000 levels", dir.write("deeper.xml", nestedElements("n", 40000)), XmlFileStatus::Refused,
@@ -152,6 +157,22 @@ TEST(XmlFile, ReportsWhatItCannotReadWithAReason)
 		EXPECT_EQ(read.status, c.status) << c.what;
 		EXPECT_EQ(read.reason, c.reason) << c.what;
 	}
+}
+
+TEST(XmlFile, ANamedPipeIsTurnedAwayWithoutWaitingForAWriter)
+{
+	TempDir dir;
+	const std::string pipe = dir.file("pipe.xml");
+	ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+	std::future<Read> read = std::async(std::launch::async, [&] { return readFile(pipe); });
+	if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+		ADD_FAILURE() << "the reader waits for a writer";
+		// Be that writer, so that the reader gets to the end.
+		close(open(pipe.c_str(), O_WRONLY));
+	}
+	const Read r = read.get();
+	EXPECT_EQ(r.status, XmlFileStatus::NotOpened);
+	EXPECT_EQ(r.reason, "Not a regular file");
 }
 
 TEST(XmlFile, FilesAtTheLimitsRead)
@@ -226,5 +247,45 @@ TEST(XmlNesting, EndTagsThatTinyXmlDoesNotSeeDoNotClose)
 		const int depth = tinyXmlDepth(text);
 		EXPECT_GT(depth, MaxXmlDepth) << c.what;
 		EXPECT_EQ(xmlNestingDepth(text, MaxXmlDepth), MaxXmlDepth + 1) << c.what;
+	}
+}
+
+TEST(XmlFile, BrokenCharactersAreMendedSoThatTextsReadBackAsWritten)
+{
+	const struct {
+		std::string text, mended;
+	} cases[] = {
+		{"plain", "plain"},
+		{"Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x98\x80", "Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x98\x80"},
+		{"Tale\xE8\x03", "Tale?\x03"},
+		{"Tale\xE8&#x03;", "Tale?&#x03;"},
+		{"cut \xE2\x82", "cut ?\x82"},
+		{"\xC3", "?"},
+		{"\xF0\x9F\x98 x", "?\x9F\x98 x"},
+		{"lone \x80 and \xFF", "lone \x80 and \xFF"},
+	};
+	auto print = [](const TiXmlDocument& d) {
+		TiXmlPrinter printer;
+		d.Accept(&printer);
+		return std::string(printer.CStr());
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.text);
+		TiXmlDocument document;
+		document.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+		TiXmlElement* root = new TiXmlElement("Root");
+		root->SetAttribute("value", c.text);
+		root->LinkEndChild(new TiXmlText(c.text));
+		document.LinkEndChild(root);
+		EXPECT_EQ(xmlMendBrokenCharacters(&document), c.text == c.mended ? 0 : 2);
+		EXPECT_EQ(root->Attribute("value"), c.mended);
+		EXPECT_EQ(root->GetText(), c.mended);
+		// Written and read again, the texts are what was written.
+		const std::string first = print(document);
+		TiXmlDocument again;
+		again.Parse(first.c_str());
+		ASSERT_FALSE(again.Error()) << first;
+		EXPECT_EQ(again.RootElement()->Attribute("value"), c.mended);
+		EXPECT_EQ(print(again), first);
 	}
 }

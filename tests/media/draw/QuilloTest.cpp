@@ -297,6 +297,50 @@ TEST(QuilloBlend, KeepAlphaModeLeavesTransparentPixelsTransparent)
 	EXPECT_NEAR(rgbaAt(s.get(), 11, 11).a, 128, 1);
 }
 
+// A tint reaches only the picture's own pixels, on a picture with alpha and
+// on one keyed on black alike, and never turns a pixel into the key.
+TEST(QuilloBlend, TintChangesOnlyThePicturesOwnPixels)
+{
+	Surface withAlpha = rgba(4, 1);
+	const Uint32 alphaPixels[4] = {0, SDL_MapRGBA(withAlpha->format, 100, 100, 100, 255),
+		SDL_MapRGBA(withAlpha->format, 100, 100, 100, 60), SDL_MapRGBA(withAlpha->format, 100, 100, 100, 255)};
+	Surface keyed = display(4, 1);
+	QLO_SetColorkey(keyed.get(), 0);
+	const Uint32 keyedPixels[4] = {
+		0, map(keyed.get(), 100, 100, 100), map(keyed.get(), 1, 0, 0), map(keyed.get(), 100, 100, 100)};
+	for (int x = 0; x < 4; ++x) {
+		QLO_Pixel(withAlpha.get(), Sint16(x), 0, alphaPixels[x]);
+		QLO_Pixel(keyed.get(), Sint16(x), 0, keyedPixels[x]);
+	}
+	// The last pixel lies outside the clip rectangle.
+	for (SDL_Surface* s : {withAlpha.get(), keyed.get()}) {
+		QLO_SetClip(s, QLO_MakeRect(0, 0, 3, 1));
+		QLO_TintPicture(s, map(s, 0, 0, 0), 255);
+	}
+
+	EXPECT_EQ(QLO_GetPixel(withAlpha.get(), 0, 0), 0u) << "transparent stays transparent black";
+	Rgba solid = rgbaAt(withAlpha.get(), 1, 0), faint = rgbaAt(withAlpha.get(), 2, 0);
+	EXPECT_EQ(solid.r + solid.g + solid.b, 0);
+	EXPECT_EQ(solid.a, 255);
+	EXPECT_EQ(faint.r, 0);
+	EXPECT_EQ(faint.a, 60) << "alpha kept";
+	EXPECT_EQ(rgbaAt(withAlpha.get(), 3, 0).r, 100) << "outside the clip";
+
+	EXPECT_EQ(QLO_GetPixel(keyed.get(), 0, 0), 0u) << "the key stays the key";
+	for (int x : {1, 2}) {
+		EXPECT_NE(QLO_GetPixel(keyed.get(), Sint16(x), 0), 0u) << x << ": blackened ink is moved off the key";
+		EXPECT_LE(rgbaAt(keyed.get(), x, 0).b, 1) << x;
+	}
+	EXPECT_EQ(rgbaAt(keyed.get(), 3, 0).r, 100) << "outside the clip";
+
+	// Half a tint mixes half the colour in.
+	Surface half = rgba(1, 1);
+	QLO_Fill(half.get(), SDL_MapRGBA(half->format, 0, 200, 0, 255));
+	QLO_TintPicture(half.get(), map(half.get(), 200, 0, 0), 128);
+	EXPECT_NEAR(rgbaAt(half.get(), 0, 0).r, 100, 1);
+	EXPECT_NEAR(rgbaAt(half.get(), 0, 0).g, 100, 1);
+}
+
 TEST(QuilloShapes, ArcAnglesRunClockwiseFromPlusX)
 {
 	Surface s = display(21, 21);
