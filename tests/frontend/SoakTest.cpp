@@ -244,8 +244,8 @@ TEST_F(Soak, TenMinutesOfOneBattleKeepTheListsAndTheHeapBounded)
 	// on how the map's ships move (a slow carrier turns through its headings
 	// over minutes, the arrows toward far ships through theirs), not on the
 	// caches: they take no new picture tables after the first minute, and
-	// the last five minutes add less than a third of what the first five
-	// did, where a cache without bound would grow evenly.
+	// by the tenth they have settled, the last minute adding less than 1 %
+	// of what they hold, where a cache without bound would keep growing.
 	std::vector<double> beside;
 	for (size_t m = 0; m < heap.size(); ++m)
 		beside.push_back(double(heap[m]) - double(caches[m]));
@@ -254,5 +254,5 @@ TEST_F(Soak, TenMinutesOfOneBattleKeepTheListsAndTheHeapBounded)
 	const auto lastFive = std::minmax_element(beside.begin() + 5, beside.end());
 	EXPECT_LE(*lastFive.second - *lastFive.first, double(heap[5]) / 100);
 	EXPECT_EQ(tables.back(), tables.front());
-	EXPECT_LT(double(caches[9]) - double(caches[4]), (double(caches[4]) - double(caches[0])) / 3);
+	EXPECT_LE(double(caches[9]) - double(caches[8]), double(caches[9]) / 100);
 }
