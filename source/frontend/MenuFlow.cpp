@@ -65,8 +65,10 @@ int localSingle()
 		showKeyboardHelp();
 		bool played = true;
 		while (played) {
+			// After a mission the mission screen has saved, and told of a
+			// failure; the same failure again is not news.
 			played = goToMissions();
-			saveProfileTellingPlayer(env.players[0]);
+			saveProfileTellingPlayer(env.players[0], SaveFailureNotice::PopupUnlessJustTold);
 		}
 	}
 	return MENU_QUIT;

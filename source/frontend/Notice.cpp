@@ -15,6 +15,17 @@ namespace {
 // The widest a line of a notice may be, in pixels of the popup's font.
 const int noticeWidth = 640;
 
+// The message of the last save that failed, empty after one that worked.
+std::string lastSaveFailure;
+
+void printNotice(const std::string& message)
+{
+	std::string line = message;
+	std::replace(line.begin(), line.end(), '\n', ' ');
+	std::printf("%s\n", line.c_str());
+	std::fflush(stdout);
+}
+
 } // namespace
 
 void showNotice(const std::string& message)
@@ -25,19 +36,24 @@ void showNotice(const std::string& message)
 
 void tellPlayer(const std::string& message)
 {
-	std::string line = message;
-	std::replace(line.begin(), line.end(), '\n', ' ');
-	std::printf("%s\n", line.c_str());
-	std::fflush(stdout);
+	printNotice(message);
 	showNotice(message);
 }
 
-bool saveProfileTellingPlayer(HumanPlayer* player)
+bool saveProfileTellingPlayer(HumanPlayer* player, SaveFailureNotice notice)
 {
 	std::string why;
-	if (saveProfile(player, &why))
+	if (saveProfile(player, &why)) {
+		lastSaveFailure.clear();
 		return true;
+	}
 	const std::string file = player ? profilePath(player->name) : std::string("the profile");
-	tellPlayer("Your progress could not be saved to " + file + ": " + why + ".\nThe file keeps what it held before.");
+	const std::string message =
+		"Your progress could not be saved to " + file + ": " + why + ".\nThe file keeps what it held before.";
+	if (notice == SaveFailureNotice::PopupUnlessJustTold && message == lastSaveFailure)
+		printNotice(message);
+	else
+		tellPlayer(message);
+	lastSaveFailure = message;
 	return false;
 }

@@ -307,11 +307,11 @@ TEST_F(Hud, ArrowsStayInsideTheirView)
 TEST_F(Hud, TeamArrowsOnlyForTheTeamsOfTheSetUp)
 {
 	makeArrows();
-	env.gameMode = 2;
+	env.gameMode = MODE_MAP_TEAMS;
 	EXPECT_EQ(getTeamArrow(2), env.teamArrows[2]);
 	EXPECT_EQ(getTeamArrow(3), nullptr);
 	EXPECT_EQ(getTeamArrow(-1), nullptr);
-	env.gameMode = 0;
+	env.gameMode = MODE_FREE_FOR_ALL;
 	EXPECT_EQ(getTeamArrow(0), env.teamArrows[0]);
 	EXPECT_EQ(getTeamArrow(1), nullptr);
 }

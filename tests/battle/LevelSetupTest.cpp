@@ -394,7 +394,7 @@ TEST_F(MapLoading, ObjectiveTreesPerPlayer)
 
 	// In other team modes the map's objective and contents are not read.
 	freeLoaded();
-	env.gameMode = 1;
+	env.gameMode = MODE_HUMANS_VS_COMPUTERS;
 	ASSERT_TRUE(load(2));
 	EXPECT_EQ(typeid(*(*env.objectives)[0]), typeid(Objective_DestroyAllEnemies));
 	EXPECT_EQ(env.playerShips[0]->getTeam(), 1) << "from the earlier load";

@@ -10,7 +10,7 @@ namespace {
 
 class TeamColors : public DummyScreenTest {
 protected:
-	void TearDown() override { env.gameMode = 0; }
+	void TearDown() override { env.gameMode = MODE_FREE_FOR_ALL; }
 
 	static Uint32 rgb(Uint8 r, Uint8 g, Uint8 b) { return SDL_MapRGB(RGB_getFormat(), r, g, b); }
 };

@@ -466,7 +466,7 @@ protected:
 		player->object = ship;
 		env.players[0] = player;
 		env.numPlayers = 1;
-		env.gameMode = 2;
+		env.gameMode = MODE_MAP_TEAMS;
 		env.mission.file = "maps/setup_test.brm";
 	}
 	// A map where the player's team 1 meets the given computer ships.

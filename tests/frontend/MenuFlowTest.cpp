@@ -156,3 +156,54 @@ TEST(MenuFlow, ANewPilotWinsTheFirstMissionAndComesBackToTheNextOnes)
 	EXPECT_NE(printedSecond.find("Step: 1\n"), std::string::npos) << printedSecond;
 	EXPECT_EQ(second.wins, 1);
 }
+
+TEST(MenuFlow, ASaveThatFailsAfterAMissionIsToldOnce)
+{
+	// The mission screen saves after the battle and the menus save again on
+	// the way out; the pilot hears of the failure once. A second popup would
+	// stand where the script waits for the chooser.
+	MenuScript script;
+	GameCopy copy;
+	ASSERT_TRUE(copy.ok());
+	for (const std::string& entry : ioList("profiles", false, true))
+		ioDelete("profiles/" + entry);
+	script.on("title", 0).press(SDLK_RETURN);
+	script.on("title", 1).press(SDLK_RETURN);
+	script.on("title", 2).press(SDLK_RETURN);
+	clickOn(script.on("chooser"), chooserLayout::nameField);
+	script.after(1);
+	for (int i = 0; i < 11; ++i)
+		script.press(SDLK_RIGHT);
+	for (int i = 0; i < 11; ++i)
+		script.press(SDLK_BACKSPACE, 8);
+	script.after(1).type("Wren");
+	script.after(1).press(SDLK_RETURN, 13);
+	clickOn(script.after(1), chooserLayout::acceptButton);
+	script.on("dialog", 2).press(SDLK_LCTRL);
+	script.on("keyboard help").press(SDLK_SPACE);
+	clickOn(script.on("missions", 2), missionButtonRect(0));
+	script.on("battle", 5).within(1000).call(destroyTheEnemies);
+	// A file where the profile folder stood: nothing can be saved now.
+	script.on("results").within(2000).call([] {
+		for (const std::string& entry : ioList("profiles", false, true))
+			ioDelete("profiles/" + entry);
+		rmdir("profiles");
+		std::FILE* blocker = std::fopen("profiles", "w");
+		std::fputs("not a folder", blocker);
+		std::fclose(blocker);
+	});
+	script.after(1).press(SDLK_RETURN);
+	script.on("popup", 1).press(SDLK_RETURN, 13);
+	script.on("dialog", 2).press(SDLK_LCTRL);
+	script.on("missions", 2).press(SDLK_LCTRL);
+	leaveThroughTheChooser(script);
+	Saved saved;
+	std::string printed;
+	EXPECT_TRUE(playGame(script, nullptr, saved, printed)) << script.failure() << printed;
+	const std::string told = "Your progress could not be saved to profiles/Wren.brt: Not a directory.";
+	// Every save was tried and printed: after the battle, then twice by the menus.
+	size_t lines = 0;
+	for (size_t at = printed.find(told); at != std::string::npos; at = printed.find(told, at + 1))
+		++lines;
+	EXPECT_EQ(lines, 3u) << printed;
+}

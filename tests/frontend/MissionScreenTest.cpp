@@ -131,7 +131,7 @@ Outcome visit(const Visiting& run)
 		EXPECT_EQ(runGameInProcess([&] {
 			bindGameButtons();
 			// As the single-player flow leaves the battle state.
-			env.gameMode = 2;
+			env.gameMode = MODE_MAP_TEAMS;
 			env.numPlayers = 1;
 			HumanPlayer* player = new HumanPlayer("Wren", 1);
 			player->currentCampaign = "Tale";

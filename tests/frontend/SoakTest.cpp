@@ -128,7 +128,7 @@ TEST_F(Soak, FiftyBattlesLeftFromThePausePopupLeaveTheHeapAsItWas)
 	player->object->invulnerable = true;
 	env.players[0] = player;
 	env.numPlayers = 1;
-	env.gameMode = 2;
+	env.gameMode = MODE_MAP_TEAMS;
 	env.mission.file = tenMinuteMap();
 	env.mission.cpuTier = mapTier;
 	env.mission.droneTier = mapTier;
