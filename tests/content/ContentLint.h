@@ -26,8 +26,9 @@ const float ArrowReach = 1000;
 std::vector<std::string> mapFiles();
 
 // Sizes, player, starting area, teams, ids, targets, objective trees, the
-// opponents a pilot finds by the HUD's arrows, the pictures named, the maps against the campaign's Level files, and the
-// coverage of element kinds, jobs and objective spellings over all maps.
+// opponents a pilot finds by the HUD's arrows, the pictures named, the maps
+// against the campaign's Level files, and the coverage of element kinds,
+// jobs and objective spellings over all maps.
 std::vector<std::string> checkMaps();
 
 // What loading the map through the map loader printed or refused (the game
