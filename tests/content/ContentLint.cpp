@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <dirent.h>
 #include <fstream>
 #include <functional>
@@ -220,6 +221,37 @@ void checkFighter(MapReport& r, const TiXmlElement* e)
 			checkPicture(r, attr(part, "picFileName"), part->Value());
 }
 
+struct MapPoint {
+	std::string what;
+	double x, y;
+};
+
+double wrappedDistance(const MapPoint& a, const MapPoint& b, int width, int height)
+{
+	double dx = std::fabs(a.x - b.x), dy = std::fabs(a.y - b.y);
+	dx = std::min(dx, width - dx);
+	dy = std::min(dy, height - dy);
+	return std::sqrt(dx * dx + dy * dy);
+}
+
+// A pilot finds the opponents by the HUD's arrows: from the start one must
+// show, and from each opponent found the next, until every one is found.
+void checkArrowChain(MapReport& r, int width, int height, const MapPoint& start, const std::vector<MapPoint>& opponents)
+{
+	std::vector<bool> found(opponents.size(), false);
+	std::vector<MapPoint> reached = {start};
+	for (size_t next = 0; next < reached.size(); ++next)
+		for (size_t i = 0; i < opponents.size(); ++i)
+			if (!found[i] && wrappedDistance(reached[next], opponents[i], width, height) <= ArrowReach) {
+				found[i] = true;
+				reached.push_back(opponents[i]);
+			}
+	for (size_t i = 0; i < opponents.size(); ++i)
+		if (!found[i])
+			r.problem(opponents[i].what + " lies beyond the HUD's arrows: no chain of opponents within " +
+				std::to_string(int(ArrowReach)) + " px of each other leads to it from the start");
+}
+
 void checkMap(const std::string& file, Problems& out, std::set<std::string>& seen)
 {
 	TiXmlDocument doc;
@@ -241,6 +273,8 @@ void checkMap(const std::string& file, Problems& out, std::set<std::string>& see
 
 	std::set<int> ids, teams;
 	bool player = false, start = false;
+	MapPoint startPoint{"the start", 0, 0};
+	std::vector<MapPoint> opponents;
 	for (const TiXmlElement* e = level->FirstChildElement(); e; e = e->NextSiblingElement()) {
 		const std::string kind = e->Value();
 		if (kind == "FightingObject" || kind == "Junk") {
@@ -255,6 +289,9 @@ void checkMap(const std::string& file, Problems& out, std::set<std::string>& see
 		if (kind == "FightingObject") {
 			checkFighter(r, e);
 			teams.insert(intAttr(e, "team", 0));
+			if (intAttr(e, "team", 0) != 1)
+				opponents.push_back({"the " + attr(e, "type") + " at " + attr(e, "x") + "," + attr(e, "y"),
+					double(intAttr(e, "x", 0)), double(intAttr(e, "y", 0))});
 		} else if (kind == "Junk") {
 			seen.insert(e->Attribute("id") ? "junk with id" : "junk without id");
 			checkPicture(r, "pics/" + attr(e, "picName"), "Junk");
@@ -268,8 +305,11 @@ void checkMap(const std::string& file, Problems& out, std::set<std::string>& see
 		} else if (kind == "StartingArea") {
 			int x, y, w = 0, h = 0;
 			const bool rect = std::sscanf(attr(e, "area").c_str(), "%d,%d,%d,%d", &x, &y, &w, &h) == 4;
-			if (intAttr(e, "team", 0) == 1 && rect && w >= 1 && h >= 1)
+			if (intAttr(e, "team", 0) == 1 && rect && w >= 1 && h >= 1 && !start) {
 				start = true;
+				startPoint.x = x + w / 2.0;
+				startPoint.y = y + h / 2.0;
+			}
 			teams.insert(intAttr(e, "team", 0));
 		}
 	}
@@ -277,6 +317,8 @@ void checkMap(const std::string& file, Problems& out, std::set<std::string>& see
 		r.problem("no <Player id=\"0\" team=\"1\"/>");
 	if (!start)
 		r.problem("no team-1 StartingArea with a size");
+	else
+		checkArrowChain(r, intAttr(level, "width", 0), intAttr(level, "height", 0), startPoint, opponents);
 	teams.erase(0);
 	if (!teams.empty() && (*teams.begin() != 1 || *teams.rbegin() != int(teams.size())))
 		r.problem("teams are not 1.." + std::to_string(teams.size()) + " without gaps");
@@ -540,18 +582,7 @@ std::vector<std::string> filesIn(const std::string& dir, const std::string& ext)
 
 // ---- campaign ----
 
-struct State {
-	int step;
-	std::set<std::string> completed;
-	bool operator<(const State& o) const { return std::tie(step, completed) < std::tie(o.step, o.completed); }
-};
-
-std::string describe(const State& s)
-{
-	return "step " + std::to_string(s.step) + " with {" + joined(s.completed) + "} done";
-}
-
-std::list<Mission> missionsAt(HumanPlayer& player, const std::string& campaign, const State& s)
+std::list<Mission> missionsAt(HumanPlayer& player, const std::string& campaign, const CampaignState& s)
 {
 	HumanPlayer::Campaign& record = player.campaigns[campaign];
 	record.step = s.step;
@@ -562,35 +593,14 @@ std::list<Mission> missionsAt(HumanPlayer& player, const std::string& campaign, 
 	return missions;
 }
 
-void walkCampaign(HumanPlayer& player, const std::string& campaign, int lastStep, Problems& out)
+void walkCampaign(Problems& out)
 {
-	std::set<State> seen;
-	std::queue<State> todo;
-	todo.push({0, {}});
 	bool ended = false;
-	while (!todo.empty()) {
-		const State s = todo.front();
-		todo.pop();
-		if (!seen.insert(s).second)
-			continue;
-		if (s.step > lastStep) {
-			ended = true;
-			continue;
-		}
-		const std::list<Mission> missions = missionsAt(player, campaign, s);
-		if (missions.empty() || missions.size() > 3)
-			out.push_back(std::string(CampaignFile) + ": " + std::to_string(missions.size()) + " missions offered at " +
-				describe(s) + "; 1 to 3 wanted");
-		for (const Mission& m : missions) {
-			State won = s, lost = s;
-			won.step += m.step_increase;
-			won.completed.insert(m.id);
-			lost.step -= m.step_decrease;
-			if (m.hide_on_failure)
-				lost.completed.insert(m.id);
-			todo.push(won);
-			todo.push(lost);
-		}
+	for (const ReachedState& r : reachableStates([](const Mission&) { return true; })) {
+		ended = ended || r.ending;
+		if (!r.ending && (r.offered.empty() || r.offered.size() > 3))
+			out.push_back(std::string(CampaignFile) + ": " + std::to_string(r.offered.size()) +
+				" missions offered at " + describe(r.state) + "; 1 to 3 wanted");
 	}
 	if (!ended)
 		out.push_back(std::string(CampaignFile) + ": no wins lead past the last step");
@@ -687,6 +697,88 @@ std::vector<std::string> checkMapLoad(const std::string& file)
 	return out;
 }
 
+bool CampaignState::operator<(const CampaignState& o) const
+{
+	return std::tie(step, completed) < std::tie(o.step, o.completed);
+}
+
+std::string describe(const CampaignState& s)
+{
+	return "step " + std::to_string(s.step) + " with {" + joined(s.completed) + "} done";
+}
+
+std::vector<ReachedState> reachableStates(const std::function<bool(const Mission&)>& winnable)
+{
+	const std::vector<Mission> missions = campaignMissions();
+	if (missions.empty())
+		return {};
+	int lastStep = 0;
+	for (const Mission& m : missions)
+		lastStep = std::max(lastStep, m.max_step);
+	HumanPlayer player("Lint", 0);
+	std::vector<ReachedState> reached;
+	std::set<CampaignState> seen;
+	std::queue<CampaignState> todo;
+	todo.push({0, {}});
+	while (!todo.empty()) {
+		const CampaignState s = todo.front();
+		todo.pop();
+		if (!seen.insert(s).second)
+			continue;
+		if (s.step > lastStep) {
+			reached.push_back({s, {}, true});
+			continue;
+		}
+		reached.push_back({s, missionsAt(player, missions.front().campaign, s), false});
+		for (const Mission& m : reached.back().offered) {
+			CampaignState won = s, lost = s;
+			won.step += m.step_increase;
+			won.completed.insert(m.id);
+			lost.step -= m.step_decrease;
+			if (m.hide_on_failure)
+				lost.completed.insert(m.id);
+			if (winnable(m))
+				todo.push(won);
+			todo.push(lost);
+		}
+	}
+	return reached;
+}
+
+std::vector<Mission> campaignMissions()
+{
+	TiXmlDocument doc;
+	Problems ignored;
+	if (!parse(CampaignFile, doc, ignored) || !doc.FirstChildElement("BRT_Campaign"))
+		return {};
+	const TiXmlElement* root = doc.FirstChildElement("BRT_Campaign");
+	const std::string name = attr(root, "name");
+	// Every mission once, from the file itself, as getAvailableMissions
+	// reads it at a step that opens it (with its group's tiers).
+	std::vector<std::string> ids;
+	std::map<std::string, int> firstSteps;
+	const auto read = [&](const TiXmlElement* level) {
+		const Mission m = loadMissionFromElement(const_cast<TiXmlElement*>(level));
+		if (firstSteps.emplace(m.id, m.min_step).second)
+			ids.push_back(m.id);
+	};
+	for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+		if (std::string(e->Value()) == "Level")
+			read(e);
+		else if (std::string(e->Value()) == "Group")
+			eachChild(e, "Level", read);
+	}
+	HumanPlayer player("Lint", 0);
+	std::vector<Mission> missions;
+	for (const std::string& id : ids)
+		for (const Mission& offered : missionsAt(player, name, {firstSteps[id], {}}))
+			if (offered.id == id) {
+				missions.push_back(offered);
+				break;
+			}
+	return missions;
+}
+
 std::vector<std::string> checkCampaign()
 {
 	Problems out;
@@ -707,32 +799,13 @@ std::vector<std::string> checkCampaign()
 		scenes.insert(attr(root, "intro"));
 	eachChild(root, "Dialog", [&](const TiXmlElement* d) { scenes.insert(attr(d, "file")); });
 
-	// Every mission once, from the file itself (getAvailableMissions reads it
-	// at a step that opens each).
-	int lastStep = 0;
-	std::vector<Mission> all;
-	const auto read = [&](const TiXmlElement* level) {
-		Mission m = loadMissionFromElement(const_cast<TiXmlElement*>(level));
-		lastStep = std::max(lastStep, m.max_step);
-		all.push_back(m);
-	};
-	for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
-		if (std::string(e->Value()) == "Level")
-			read(e);
-		else if (std::string(e->Value()) == "Group")
-			eachChild(e, "Level", read);
-	}
-	std::map<std::string, Mission> byId;
-	for (const Mission& m : all)
-		for (const Mission& offered : missionsAt(player, name, {m.min_step, {}}))
-			byId.emplace(offered.id, offered);
-	for (const auto& entry : byId) {
-		checkMission(entry.second, out);
-		for (const std::string& scene : {entry.second.dialog_before, entry.second.dialog_after})
+	for (const Mission& m : campaignMissions()) {
+		checkMission(m, out);
+		for (const std::string& scene : {m.dialog_before, m.dialog_after})
 			if (!scene.empty())
 				scenes.insert(scene);
-		if (!entry.second.dialog_after.empty() && !branchesOnVictory(entry.second.dialog_after))
-			out.push_back(entry.second.dialog_after + ": an after scene that never tests @victory@ in an IfEqual");
+		if (!m.dialog_after.empty() && !branchesOnVictory(m.dialog_after))
+			out.push_back(m.dialog_after + ": an after scene that never tests @victory@ in an IfEqual");
 	}
 
 	// The first mission is the one the menu flow's own run plays.
@@ -754,7 +827,7 @@ std::vector<std::string> checkCampaign()
 			out.push_back(std::string(CampaignFile) + ": no Dialog at step 1");
 	}
 
-	walkCampaign(player, name, lastStep, out);
+	walkCampaign(out);
 	for (const std::string& scene : scenes) {
 		if (scene.compare(0, 5, "data/") != 0)
 			out.push_back(std::string(CampaignFile) + ": scene " + scene + " is not under data/");

@@ -321,10 +321,12 @@ TEST_F(BattleTextFit, HudWarnings)
 	for (int y = 0; y < 480; ++y)
 		for (int x = 0; x < 800; ++x) {
 			const Uint32 before = quiet[size_t(y * 800 + x)], after = warned[size_t(y * 800 + x)];
-			for (const SDL_Rect& l : lamps)
-				if (in(l, x, y))
+			for (const SDL_Rect& l : lamps) {
+				if (in(l, x, y)) {
 					EXPECT_EQ(after, warned[size_t(l.y * 800 + l.x)])
 						<< "the lamp at " << l.x << ", " << l.y << " not wholly red: covered at " << x << ", " << y;
+				}
+			}
 			if (before == after || in(lamps[0], x, y) || in(lamps[1], x, y) || in(lamps[2], x, y))
 				continue;
 			for (const SDL_Rect& b : bars)

@@ -196,6 +196,7 @@ TEST_F(Soak, TenMinutesOfOneBattleKeepTheListsAndTheHeapBounded)
 	// then: the ship pictures turned by heading, the HUD's turned arrows and
 	// the traced shapes.
 	std::vector<size_t> heap, caches;
+	std::vector<int> tables;
 	const auto start = std::chrono::steady_clock::now();
 	for (int f = 0; f < frames && !battle.loop().done; ++f) {
 		if (f % (10 * framesPerSecond) == 0)
@@ -206,6 +207,7 @@ TEST_F(Soak, TenMinutesOfOneBattleKeepTheListsAndTheHeapBounded)
 		if ((f + 1) % minute == 0) {
 			heap.push_back(heapInUse());
 			caches.push_back(TurnedPictures::totalBytes() + hudArrowBytes() + QLO_TracedShapeBytes());
+			tables.push_back(TurnedPictures::tableCount());
 		}
 	}
 	const double took = secondsSince(start);
@@ -237,11 +239,20 @@ TEST_F(Soak, TenMinutesOfOneBattleKeepTheListsAndTheHeapBounded)
 	EXPECT_LE(rest.distressPoints, 2);
 	// After the first minute the heap grows only while the caches fill, each
 	// bounded by its headings (and the arrows' teams and scales, the shapes'
-	// count); what else it holds stays within 1 %. They are full within a few minutes:
-	// over the last five the heap moves by less than 1 %.
-	const double beside = double(heap[0]) - double(caches[0]);
+	// count); what else it holds stays within 1 %, and over the last five
+	// minutes moves by less than 1 %. How soon the caches are full depends
+	// on how the map's ships move (a slow carrier turns through its headings
+	// over minutes, the arrows toward far ships through theirs), not on the
+	// caches: they take no new picture tables after the first minute, and
+	// by the tenth they have settled, the last minute adding less than 1 %
+	// of what they hold, where a cache without bound would keep growing.
+	std::vector<double> beside;
+	for (size_t m = 0; m < heap.size(); ++m)
+		beside.push_back(double(heap[m]) - double(caches[m]));
 	for (size_t m = 1; m < heap.size(); ++m)
-		EXPECT_LE(double(heap[m]) - double(caches[m]), beside * 1.01) << "minute " << m + 1;
-	const auto lastFive = std::minmax_element(heap.begin() + 5, heap.end());
-	EXPECT_LE(double(*lastFive.second - *lastFive.first), double(heap[5]) / 100);
+		EXPECT_LE(beside[m], beside[0] * 1.01) << "minute " << m + 1;
+	const auto lastFive = std::minmax_element(beside.begin() + 5, beside.end());
+	EXPECT_LE(*lastFive.second - *lastFive.first, double(heap[5]) / 100);
+	EXPECT_EQ(tables.back(), tables.front());
+	EXPECT_LE(double(caches[9]) - double(caches[8]), double(caches[9]) / 100);
 }

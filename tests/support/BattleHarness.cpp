@@ -2,6 +2,7 @@
 
 #include "frontend/BattleSetup.h"
 #include "frontend/MenuFlow.h"
+#include "frontend/ProfileChooser.h"
 
 #include "battle/BGObject.h"
 #include "battle/ComputerPlayer.h"
@@ -280,7 +281,7 @@ HumanPlayer* BattleHarness::player(int i) const
 	return i >= 0 && i < int(humans.size()) ? humans[size_t(i)] : nullptr;
 }
 
-bool BattleHarness::prepareHumans(int count, int tier)
+bool BattleHarness::prepareHumans(int count, int tier, bool newProfile)
 {
 	releaseWorld();
 	// Nothing of an earlier battle or test reaches this one: the clock
@@ -302,8 +303,11 @@ bool BattleHarness::prepareHumans(int count, int tier)
 		env.players[i] = nullptr;
 	for (int i = 0; i < count; ++i) {
 		HumanPlayer* p = new HumanPlayer("Pilot" + std::to_string(i + 1), 0);
-		Ship* ship = humanShip(p, tier, i);
-		p->object = ship;
+		if (newProfile)
+			shipSetup(p);
+		else
+			p->object = humanShip(p, tier, i);
+		FightingObject* ship = p->object;
 		ship->reset();
 		ship->credits = float(p->credits);
 		humans.push_back(p);
@@ -376,6 +380,13 @@ bool BattleHarness::loadMap(const std::string& file, int count, int tier)
 	mission.cpuTier = tier;
 	mission.droneTier = tier;
 	const bool loaded = levelSetup(background, count, 0, mission, nullptr);
+	return finishSetUp(loaded);
+}
+
+bool BattleHarness::loadMission(const Mission& mission)
+{
+	prepareHumans(1, 0, true);
+	const bool loaded = levelSetup(background, 1, 0, mission, nullptr);
 	return finishSetUp(loaded);
 }
 

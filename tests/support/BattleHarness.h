@@ -13,6 +13,7 @@
 #include "support/FakeTicks.h"
 
 class HumanPlayer;
+class Mission;
 
 // What a battle world built from code holds: its size, the human ships, the
 // computer fighters of each kind with parts of one tier, and the projectiles,
@@ -65,6 +66,9 @@ public:
 	// Builds the world of a map file (its path from the current folder) for
 	// the given number of human ships with parts of the tier.
 	bool loadMap(const std::string& file, int humans, int tier);
+	// Builds the world of the mission's map at its tiers for one pilot whose
+	// ship is a new profile's, as shipSetup equips it.
+	bool loadMission(const Mission& mission);
 
 	// The key is held during frames [from, to) of the run.
 	void hold(int from, int to, SDLKey key);
@@ -109,7 +113,9 @@ public:
 	FakeTicks ticks{FirstTick};
 
 private:
-	bool prepareHumans(int humans, int tier);
+	// Human ships with random parts of the tier, or (newProfile) one ship
+	// per player as shipSetup makes it.
+	bool prepareHumans(int humans, int tier, bool newProfile = false);
 	bool finishSetUp(bool loaded);
 	void releaseWorld();
 	void applyScript();
