@@ -47,6 +47,31 @@ void leaveThroughTheChooser(MenuScript& script)
 	clickPopup(script, "Quit Brantora?", {"Yes", "No"}, 0);
 }
 
+// From the title to the results of the first mission won by a new pilot
+// "Wren": the title's pages, the name typed over the offered one, the gender
+// changed when asked, the introduction and the keyboard help passed.
+void newPilotWinsTheFirstBattle(MenuScript& script, bool changeGender)
+{
+	script.on("title", 0).press(SDLK_RETURN);
+	script.on("title", 1).press(SDLK_RETURN);
+	script.on("title", 2).press(SDLK_RETURN);
+	clickOn(script.on("chooser"), chooserLayout::nameField);
+	script.after(1);
+	for (int i = 0; i < 11; ++i)
+		script.press(SDLK_RIGHT);
+	for (int i = 0; i < 11; ++i)
+		script.press(SDLK_BACKSPACE, 8);
+	script.after(1).type("Wren");
+	script.after(1).press(SDLK_RETURN, 13);
+	if (changeGender)
+		clickOn(script.after(1), chooserLayout::genderField);
+	clickOn(script.after(1), chooserLayout::acceptButton);
+	script.on("dialog", 2).press(SDLK_LCTRL); // the introduction
+	script.on("keyboard help").press(SDLK_SPACE);
+	clickOn(script.on("missions", 2), missionButtonRect(0));
+	script.on("battle", 5).within(1000).call(destroyTheEnemies);
+}
+
 struct Saved {
 	std::vector<std::string> profiles;
 	std::string gender;
@@ -109,23 +134,7 @@ TEST(MenuFlow, ANewPilotWinsTheFirstMissionAndComesBackToTheNextOnes)
 		for (const std::string& entry : ioList("profiles", false, true))
 			ioDelete("profiles/" + entry);
 
-		script.on("title", 0).press(SDLK_RETURN);
-		script.on("title", 1).press(SDLK_RETURN);
-		script.on("title", 2).press(SDLK_RETURN);
-		clickOn(script.on("chooser"), chooserLayout::nameField);
-		script.after(1);
-		for (int i = 0; i < 11; ++i)
-			script.press(SDLK_RIGHT);
-		for (int i = 0; i < 11; ++i)
-			script.press(SDLK_BACKSPACE, 8);
-		script.after(1).type("Wren");
-		script.after(1).press(SDLK_RETURN, 13);
-		clickOn(script.after(1), chooserLayout::genderField);
-		clickOn(script.after(1), chooserLayout::acceptButton);
-		script.on("dialog", 2).press(SDLK_LCTRL); // the introduction
-		script.on("keyboard help").press(SDLK_SPACE);
-		clickOn(script.on("missions", 2), missionButtonRect(0));
-		script.on("battle", 5).within(1000).call(destroyTheEnemies);
+		newPilotWinsTheFirstBattle(script, true);
 		script.on("results").within(2000).press(SDLK_RETURN);
 		script.on("dialog", 2).press(SDLK_LCTRL); // the scene of step 1
 		script.on("missions", 2).press(SDLK_LCTRL);
@@ -167,22 +176,7 @@ TEST(MenuFlow, ASaveThatFailsAfterAMissionIsToldOnce)
 	ASSERT_TRUE(copy.ok());
 	for (const std::string& entry : ioList("profiles", false, true))
 		ioDelete("profiles/" + entry);
-	script.on("title", 0).press(SDLK_RETURN);
-	script.on("title", 1).press(SDLK_RETURN);
-	script.on("title", 2).press(SDLK_RETURN);
-	clickOn(script.on("chooser"), chooserLayout::nameField);
-	script.after(1);
-	for (int i = 0; i < 11; ++i)
-		script.press(SDLK_RIGHT);
-	for (int i = 0; i < 11; ++i)
-		script.press(SDLK_BACKSPACE, 8);
-	script.after(1).type("Wren");
-	script.after(1).press(SDLK_RETURN, 13);
-	clickOn(script.after(1), chooserLayout::acceptButton);
-	script.on("dialog", 2).press(SDLK_LCTRL);
-	script.on("keyboard help").press(SDLK_SPACE);
-	clickOn(script.on("missions", 2), missionButtonRect(0));
-	script.on("battle", 5).within(1000).call(destroyTheEnemies);
+	newPilotWinsTheFirstBattle(script, false);
 	// A file where the profile folder stood: nothing can be saved now.
 	script.on("results").within(2000).call([] {
 		for (const std::string& entry : ioList("profiles", false, true))
