@@ -430,7 +430,8 @@ private:
 		int n = (int)borders.size(), i = 0;
 		if (step > 0) {
 			double q = std::floor((double)p / step);
-			i = q < 0 ? 0 : q >= n ? n - 1 : (int)q;
+			// Not a number (a position gone wrong) takes the first column.
+			i = !(q >= 0) ? 0 : q >= n ? n - 1 : (int)q;
 		}
 		while (i > 0 && p < borders[(size_t)i])
 			--i;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -252,4 +253,21 @@ TEST_F(CollisionGrid, FastQueryFromAnOrderOn)
 	// A reach of half the world or more covers everything.
 	grid.getNear(0, 0, 1500, 3000, 2000, found);
 	EXPECT_EQ(found.size(), 4u);
+}
+
+TEST_F(CollisionGrid, APositionThatIsNotANumberIsFiledAndQueriedSafely)
+{
+	// A body whose position went wrong is kept in the first cell rather than
+	// indexing the grid with an undefined number; the others are unharmed.
+	Grid grid;
+	grid.init(3000, 2000, 100, 100, true);
+	const float nan = std::numeric_limits<float>::quiet_NaN();
+	Body bodies[2] = {{nan, nan, 5}, {2000, 1000, 5}};
+	for (Body& b : bodies)
+		grid.add(&b, b.x, b.y);
+	std::vector<QEntry<Body*>> found;
+	grid.getNear(nan, 100, 20, 3000, 2000, found);
+	grid.getNear(2000, 1000, 20, 3000, 2000, found);
+	ASSERT_EQ(found.size(), 1u);
+	EXPECT_EQ(found[0].obj, &bodies[1]);
 }

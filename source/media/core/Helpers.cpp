@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +13,12 @@ int toInt(const char* text)
 	return text ? std::atoi(text) : 0;
 }
 
+// A number no float holds (not a number, infinite, beyond the float's range)
+// converts like a text that is no number at all: to 0.
 float toFloat(const char* text)
 {
-	return text ? (float)std::atof(text) : 0.0f;
+	const double value = text ? std::atof(text) : 0.0;
+	return std::isfinite(value) && std::fabs(value) <= FLT_MAX ? float(value) : 0.0f;
 }
 
 bool toBool(const char* text)

@@ -103,6 +103,14 @@ TEST(Helpers, AttributeReaders)
 	// Present but not a number: converts like atof, silently.
 	EXPECT_EQ(printed([&] { f = xmlGetFloatAttr(&ship, "junk"); }), "");
 	EXPECT_EQ(f, 0.0f);
+	// So is a number no float holds: a ship moving at infinity would turn
+	// every position it touches into not-a-number.
+	for (const char* huge : {"5e79", "-1e39", "inf", "-inf", "nan"}) {
+		ship.SetAttribute("velx", huge);
+		EXPECT_EQ(xmlGetFloatAttr(&ship, "velx"), 0.0f) << huge;
+	}
+	ship.SetAttribute("velx", "3e38");
+	EXPECT_FLOAT_EQ(xmlGetFloatAttr(&ship, "velx"), 3e38f);
 
 	struct Missing {
 		const char* attr;
