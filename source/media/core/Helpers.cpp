@@ -18,7 +18,7 @@ int toInt(const char* text)
 float toFloat(const char* text)
 {
 	const double value = text ? std::atof(text) : 0.0;
-	return std::isfinite(value) && std::fabs(value) <= FLT_MAX ? float(value) : 0.0f;
+	return std::fabs(value) <= FLT_MAX ? float(value) : 0.0f; // false for NaN too
 }
 
 bool toBool(const char* text)
