@@ -417,8 +417,13 @@ void Radar::drawTargetInfo(SDL_Rect view)
 		return;
 	const TargetBox b = targetBox(view);
 	const Sint16 x1 = b.box.x, y1 = b.box.y, x2 = Sint16(b.box.x + b.box.w), y2 = Sint16(b.box.y + b.box.h);
-	// A pale ground under the box's own tint, so that its texts read over a
-	// bright planet as over empty space.
+	if (!currentTarget) {
+		// Nothing to read: only the box's faint tint.
+		QLO_RectFilledBlend(screen, x1, y1, x2, y2, boxColour, 64);
+		return;
+	}
+	// A pale ground under the box's own tint, so that the target's texts read
+	// over a bright planet as over empty space.
 	QLO_RectFilledBlendTwice(screen, x1, y1, x2, y2, 0xFFFFFF, 220, boxColour, 64);
 	for (SDL_Surface* pic : b.pictures)
 		if (pic)

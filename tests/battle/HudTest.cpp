@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -491,15 +492,27 @@ TEST_F(Hud, TargetBoxOfThePlayersRadar)
 	Ship* t = add(1100, 1000, 2);
 	t->setWeapon(1, new TestWeapon(weaponDef(1, 0, 100, 0)));
 	t->setWeapon(2, new TestWeapon(weaponDef(2, 0, 100, 0)));
-	const Uint32 box = (drawTargetInfo(1, env.views), at(795, 95));
-	EXPECT_NE(box, 0u);
+	// Without a target only the box's faint tint, no brighter than the space
+	// around it shows through.
+	drawTargetInfo(1, env.views);
 	EXPECT_EQ(inkIn(700, 0, 799, 99), 100 * 100) << "an empty box without a target";
 	EXPECT_EQ(at(699, 50), 0u);
+	int brightest = 0;
+	for (int y = 0; y < 100; ++y)
+		for (int x = 700; x < 800; ++x) {
+			const Rgb c = colourAt(x, y);
+			brightest = std::max({brightest, int(c.r), int(c.g), int(c.b)});
+		}
+	EXPECT_LE(brightest, 0x50) << "the empty box glares over black space";
+	// With one the texts stand on a pale ground.
 	s->radar->currentTarget = t;
 	s->radar->infoFlags = 4 | 16 | 32;
 	s->radar->targetDistSq = 100 * 100;
 	SDL_FillRect(screen, nullptr, 0);
 	drawTargetInfo(1, env.views);
+	const Uint32 box = at(795, 95);
+	const Rgb ground = colourAt(795, 95);
+	EXPECT_GT(std::min({ground.r, ground.g, ground.b}), 0x90) << "a pale ground under the target's texts";
 	// Lines of text at y 5 (name), 30 and 50 (weapons) and 70 (distance).
 	auto textIn = [&](int y1, int y2) {
 		int n = 0;
