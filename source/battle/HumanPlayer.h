@@ -75,11 +75,14 @@ public:
 	// the player has no record of it.
 	int& getStep(const std::string& campaign);
 
+	// What a new pilot has to spend.
+	static constexpr int startingCredits = 100;
+
 	int gender = 0;
 	int wins = 0;
 	int shipsDestroyed = 0;
 	int rank = 0;
-	int credits = 100;
+	int credits = startingCredits;
 	int earnings = 0;
 	bool controlsEnabled = true;
 	std::string currentCampaign;

@@ -71,10 +71,14 @@ const int ageLength = 2;
 
 using namespace chooserLayout;
 
+} // namespace
+
 Profile newProfileCard()
 {
-	return Profile{"New Profile", "18", "Male", "0", "0", "0", "N/A"};
+	return Profile{"New Profile", "18", "Male", "0", "0", std::to_string(HumanPlayer::startingCredits), "N/A"};
 }
+
+namespace {
 
 Profile cardOf(const std::string& name, const HumanPlayer& player)
 {

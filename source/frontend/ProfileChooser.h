@@ -20,6 +20,11 @@ struct Profile {
 	std::string currentCampaign;
 };
 
+// The card that stands last in the chooser, for a new profile: its name and
+// age are the player's to change; its figures are those a new pilot starts
+// with.
+Profile newProfileCard();
+
 // The campaign every new profile starts in; it names a campaign of the
 // campaign file.
 extern const char* const newProfileCampaign;

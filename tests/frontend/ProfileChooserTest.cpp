@@ -255,6 +255,20 @@ TEST_F(Chooser, ANewProfileIsWrittenWithTheCardsValuesAndTierZeroParts)
 	EXPECT_EQ(slots, (std::vector<std::string>{"1", "2"}));
 }
 
+// The new card shows the pilot it makes: the first results screen then
+// settles the credits the player saw.
+TEST_F(Chooser, TheNewCardShowsWhatItsPilotStartsWith)
+{
+	createNamed("Ione Vasker");
+	run();
+	ASSERT_TRUE(player);
+	const Profile card = newProfileCard();
+	EXPECT_EQ(card.credits, std::to_string(player->credits));
+	EXPECT_EQ(card.age, std::to_string(player->age));
+	EXPECT_EQ(card.wins, "0");
+	EXPECT_EQ(card.shipsDestroyed, "0");
+}
+
 TEST_F(Chooser, AShortOrDefaultNameIsReplacedByARandomOneFirst)
 {
 	script.on("chooser").click(acceptX, acceptY);
