@@ -18,6 +18,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,8 @@ const int pictureW = 490;
 const int pictureH = 486;
 const int rowStep = 28;
 const Uint32 promptBoxColour = 0x333333;
+// Pixels a key's name keeps from the edges of its cell.
+const int cellRoom = 4;
 
 // The bindings in the order of the screen's rows.
 SDLKey HumanPlayer::*const keyRows[] = {
@@ -52,6 +56,27 @@ int HumanPlayer::*const buttonRows[] = {
 	&HumanPlayer::joyReactor,
 	&HumanPlayer::joyRadar,
 };
+
+// The cells of the rows, relative to the picture: a click in one assigns
+// its row, and its key, axis or button stands in it.
+SDL_Rect keyCell(int row)
+{
+	return {169, Sint16(124 + rowStep * row), 142, 27};
+}
+SDL_Rect axisCell(int axis)
+{
+	return {334, Sint16(128 + rowStep * axis), 142, 27};
+}
+SDL_Rect buttonCell(int button)
+{
+	return {334, Sint16(236 + rowStep * button), 142, 27};
+}
+
+// A rectangle of the control picture, on the screen.
+SDL_Rect onScreen(const SDL_Rect& r, int x0, int y0)
+{
+	return {Sint16(x0 + r.x), Sint16(y0 + r.y), r.w, r.h};
+}
 
 // What an assignment waits for.
 enum class Input { Key, Axis, Button };
@@ -86,6 +111,7 @@ private:
 	bool joystickMode() const { return player->joystick && SDL_NumJoysticks() > 0; }
 	// The stored mouse position lies in the area, relative to the picture.
 	bool at(int x1, int y1, int x2, int y2) const { return mouseAt(x0 + x1, y0 + y1, x0 + x2, y0 + y2); }
+	bool at(const SDL_Rect& r) const { return at(r.x, r.y, r.x + r.w, r.y + r.h); }
 	void readEvents();
 	void onPress();
 	bool pressKeyRow();
@@ -95,8 +121,6 @@ private:
 	// The number, key or axis pressed next, or -1 when the wait is cancelled.
 	int waitFor(Input input, const char* prompt) const;
 	void draw();
-	void drawJoystickRows();
-	void drawKeyRows();
 	void drawCheckMark(int x, int y);
 
 	HumanPlayer* player;
@@ -177,7 +201,7 @@ bool ControlsScreen::pressKeyRow()
 	if (joystickMode())
 		return false;
 	for (int r = 0; r < int(sizeof keyRows / sizeof keyRows[0]); ++r) {
-		if (!at(169, 124 + rowStep * r, 311, 151 + rowStep * r))
+		if (!at(keyCell(r)))
 			continue;
 		const int key = waitFor(Input::Key, "Press a key to assign");
 		if (key >= 0)
@@ -192,7 +216,7 @@ bool ControlsScreen::pressJoystickRow()
 	if (!joystickMode())
 		return false;
 	for (int a = 0; a < 2; ++a) {
-		if (!at(334, 128 + rowStep * a, 476, 155 + rowStep * a))
+		if (!at(axisCell(a)))
 			continue;
 		char prompt[32];
 		std::snprintf(prompt, sizeof prompt, "Press the %s axis", a == 0 ? "X" : "Y");
@@ -202,7 +226,7 @@ bool ControlsScreen::pressJoystickRow()
 		return true;
 	}
 	for (int b = 0; b < int(sizeof buttonRows / sizeof buttonRows[0]); ++b) {
-		if (!at(334, 236 + rowStep * b, 476, 263 + rowStep * b))
+		if (!at(buttonCell(b)))
 			continue;
 		const int button = waitFor(Input::Button, "Press a button to assign");
 		if (button >= 0)
@@ -233,8 +257,9 @@ void ControlsScreen::switchJoystick(int index)
 
 int ControlsScreen::waitFor(Input input, const char* prompt) const
 {
-	QLO_RectFilled(screen, 300, 200, 500, 400, promptBoxColour);
-	RS20Font.draw(330, 250, "%s", prompt);
+	const SDL_Rect& b = keyBindingPromptBox;
+	QLO_RectFilled(screen, b.x, b.y, Sint16(b.x + b.w), Sint16(b.y + b.h), promptBoxColour);
+	drawScreenText(keyBindingPrompt(prompt));
 	SDL_Flip(screen);
 	for (int frame = 0;; ++frame) {
 		timer.start();
@@ -275,21 +300,6 @@ void ControlsScreen::drawCheckMark(int x, int y)
 		QLO_Draw(checkMark, screen, Sint16(x0 + x), Sint16(y0 + y));
 }
 
-void ControlsScreen::drawJoystickRows()
-{
-	drawCheckMark(30, 419);
-	for (int a = 0; a < 2; ++a)
-		RS20Font.drawCenter(x0 + 405, y0 + 128 + rowStep * a, "Axis %d", player->*axisRows[a]);
-	for (int b = 0; b < int(sizeof buttonRows / sizeof buttonRows[0]); ++b)
-		RS20Font.drawCenter(x0 + 405, y0 + 240 + rowStep * b, "%d", player->*buttonRows[b]);
-}
-
-void ControlsScreen::drawKeyRows()
-{
-	for (int r = 0; r < int(sizeof keyRows / sizeof keyRows[0]); ++r)
-		RS20Font.drawCenter(x0 + 238, y0 + 128 + rowStep * r, "%s", keyName(player->*keyRows[r]));
-}
-
 void ControlsScreen::draw()
 {
 	if (picture)
@@ -297,26 +307,77 @@ void ControlsScreen::draw()
 	else
 		SDL_FillRect(screen, nullptr, SDL_MapRGB(RGB_getFormat(), 0, 0, 0));
 	const int sticks = SDL_NumJoysticks();
+	const char* stick = nullptr;
 	if (sticks > 0) {
 		if (joyIndex >= sticks)
 			joyIndex = 0;
 		const char* name = SDL_JoystickName(joyIndex);
-		RS20Font.draw(x0 + 30, y0 + 459, "%s", name ? name : "");
+		stick = name ? name : "";
 	}
 	if (joystickMode())
-		drawJoystickRows();
-	else
-		drawKeyRows();
+		drawCheckMark(30, 419);
 	QLO_Rect(screen, Sint16(x0 + 199), Sint16(y0 + 418), Sint16(x0 + 216), Sint16(y0 + 435),
 		SDL_MapRGB(RGB_getFormat(), 0, 0, 0));
 	if (player->controlStyle == 0)
 		drawCheckMark(200, 419);
-	RS20Font.draw(x0 + 225, y0 + 419, "Use Natural Style controls");
-	RS20Font.drawCenter(x0 + 243, y0 + 59, "%s", player->name.empty() ? "Unnamed Player" : player->name.c_str());
+	for (const ScreenText& t : keyBindingTexts(*player, x0, y0, joystickMode(), stick))
+		drawScreenText(t);
 	SDL_Flip(screen);
 }
 
+// A key's name centred in its cell; one too wide for the cell in the rows'
+// font is set in the smaller one.
+ScreenText keyCellText(const char* name, const SDL_Rect& cell)
+{
+	const int middle = cell.x + cell.w / 2;
+	if (RS20Font.textWidth(name) <= cell.w - 2 * cellRoom)
+		return {&RS20Font, name, middle, cell.y + 4, ScreenText::Centred, cell};
+	return {&RB14Font, name, middle, cell.y + 7, ScreenText::Centred, cell};
+}
+
+void addJoystickCells(std::vector<ScreenText>& texts, const HumanPlayer& player, int x0, int y0)
+{
+	for (int a = 0; a < 2; ++a)
+		texts.push_back({&RS20Font, "Axis " + std::to_string(player.*axisRows[a]), x0 + 405, y0 + 128 + rowStep * a,
+			ScreenText::Centred, onScreen(axisCell(a), x0, y0)});
+	for (int b = 0; b < int(sizeof buttonRows / sizeof buttonRows[0]); ++b)
+		texts.push_back({&RS20Font, std::to_string(player.*buttonRows[b]), x0 + 405, y0 + 240 + rowStep * b,
+			ScreenText::Centred, onScreen(buttonCell(b), x0, y0)});
+}
+
+void addKeyCells(std::vector<ScreenText>& texts, const HumanPlayer& player, int x0, int y0)
+{
+	for (int r = 0; r < int(sizeof keyRows / sizeof keyRows[0]); ++r)
+		texts.push_back(keyCellText(keyName(player.*keyRows[r]), onScreen(keyCell(r), x0, y0)));
+}
+
 } // namespace
+
+const SDL_Rect keyBindingPromptBox = {220, 200, 360, 200};
+
+ScreenText keyBindingPrompt(const char* prompt)
+{
+	const SDL_Rect& b = keyBindingPromptBox;
+	return {&RS20Font, prompt, b.x + 30, b.y + 50, ScreenText::FromLeft, b};
+}
+
+std::vector<ScreenText> keyBindingTexts(
+	const HumanPlayer& player, int x0, int y0, bool joystickMode, const char* joystickName)
+{
+	const SDL_Rect whole = onScreen({0, 0, pictureW, pictureH}, x0, y0);
+	std::vector<ScreenText> texts;
+	if (joystickName)
+		texts.push_back({&RS20Font, joystickName, x0 + 30, y0 + 459, ScreenText::FromLeft, whole});
+	if (joystickMode)
+		addJoystickCells(texts, player, x0, y0);
+	else
+		addKeyCells(texts, player, x0, y0);
+	// The style box's label, in the smaller font that fits beside the box.
+	texts.push_back({&RB14Font, "Use Natural Style controls", x0 + 225, y0 + 420, ScreenText::FromLeft, whole});
+	texts.push_back({&RS20Font, player.name.empty() ? "Unnamed Player" : player.name, x0 + 243, y0 + 59,
+		ScreenText::Centred, onScreen({133, 44, 220, 36}, x0, y0)});
+	return texts;
+}
 
 void controls(HumanPlayer* player)
 {

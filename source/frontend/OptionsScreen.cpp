@@ -2,11 +2,11 @@
 
 #include "battle/Environment.h"
 #include "battle/Startup.h"
+#include "frontend/TintedPlate.h"
 #include "frontend/Widgets.h"
 #include "media/core/FTimer.h"
 #include "media/core/FrameHook.h"
 #include "media/core/Video.h"
-#include "media/draw/Quillo.h"
 #include "media/input/GameButtons.h"
 #include "media/text/Fonts.h"
 
@@ -42,22 +42,27 @@ bool readEvents(WUI_CheckBox& box)
 
 void drawOptions(WUI_CheckBox& box)
 {
-	SDL_PixelFormat* format = RGB_getFormat();
-	SDL_FillRect(screen, nullptr, SDL_MapRGB(format, 0, 0, 0));
-	QLO_RectFilledBlend(screen, 0, 0, Sint16(screen->w - 1), Sint16(screen->h - 1), SDL_MapRGB(format, 0, 0, 255), 100);
-	QLO_RectFilledBlend(
-		screen, 30, 30, Sint16(screen->w - 31), Sint16(screen->h - 31), SDL_MapRGB(format, 0, 0, 0), 200);
+	SDL_FillRect(screen, nullptr, SDL_MapRGB(RGB_getFormat(), 0, 0, 0));
+	tintWithPlate(screen);
 	box.draw();
-	RS20Font.draw(box.right + 5, box.top, "Fade all Escape Pods");
+	drawScreenText(optionsLabel());
 	SDL_Flip(screen);
 }
 
 } // namespace
 
+const SDL_Rect optionsBox = {60, 60, 25, 25};
+
+ScreenText optionsLabel()
+{
+	return {&RS20Font, "Fade all Escape Pods", optionsBox.x + optionsBox.w + 5, optionsBox.y, ScreenText::FromLeft,
+		tintedPlate(screen->w, screen->h)};
+}
+
 void localOptions()
 {
 	WUI_CheckBox box;
-	box.setRect(60, 60, 25, 25);
+	box.setRect(optionsBox.x, optionsBox.y, optionsBox.w, optionsBox.h);
 	box.setVar(&env.fadeEscapePods);
 	box.setDest(screen);
 	bool leave = false;

@@ -1,5 +1,7 @@
 #include "frontend/Shop.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "battle/FightingObject.h"
@@ -15,6 +17,7 @@
 #include "components/Special.h"
 #include "components/Stealth.h"
 #include "frontend/ScreenEnd.h"
+#include "frontend/ScreenText.h"
 #include "media/core/FTimer.h"
 #include "media/core/FrameHook.h"
 #include "media/core/Video.h"
@@ -56,6 +59,38 @@ const Quarter quarters[4] = {
 	{0, 3, 10, H - 10, 10, H - 250, 10, H - 70, 100, H - 140},
 	{5, 3, W - 10, H - 10, W - 250, H - 250, W - 50, H - 70, W - 460, H - 140},
 };
+
+// The statistics' own lines, each broken between two of its fields (which
+// two spaces set apart) where it would run wider than the column, and a
+// field wider than the column alone between its words.
+std::string fieldsInColumn(const Typerra& font, const std::string& stats, int width)
+{
+	const std::string gap = "  ";
+	std::string out;
+	auto put = [&](const std::string& line) {
+		for (const std::string& part : font.rectLines(line, width))
+			out += part + '\n';
+	};
+	for (const std::string& line : explode(stats, '\n')) {
+		std::string current;
+		for (std::string::size_type at = 0; at < line.size();) {
+			const std::string::size_type end = std::min(line.find(gap, at), line.size());
+			const std::string field = line.substr(at, end - at);
+			at = end + gap.size();
+			if (field.empty())
+				continue;
+			if (!current.empty() && font.textWidth((current + gap + field).c_str()) > width) {
+				put(current);
+				current.clear();
+			}
+			current += (current.empty() ? "" : gap) + field;
+		}
+		put(current);
+	}
+	if (!out.empty())
+		out.pop_back();
+	return out;
+}
 
 bool rightSide(int quarter)
 {
@@ -416,13 +451,29 @@ void Shop::drawFocus(const Player& player)
 		focus = player.garage->getSelected();
 	if (!focus)
 		return;
-	const Quarter& q = quarters[player.quarter];
-	if (char* text = wrapText(BKC14Font, focus->description.c_str(), 200)) {
-		BKC14Font.draw(q.textX, q.textY, "%s", text);
+	for (const ScreenText& t : shopFocusTexts(player.quarter, *focus))
+		drawScreenText(t);
+}
+
+std::vector<ScreenText> shopFocusTexts(int quarter, const Component& focus)
+{
+	const Quarter& q = quarters[quarter];
+	// Both texts are wrapped to a column 200 pixels wide; the box is that
+	// column and the 10 pixels the corner keeps from the screen's edge, on
+	// either side of it. The statistics stand 100 pixels below.
+	const int column = 200, room = 10, statsY = q.textY + 100;
+	const Sint16 left = Sint16(q.textX - room);
+	const Uint16 width = Uint16(column + 2 * room);
+	std::vector<ScreenText> texts;
+	if (char* text = wrapText(BKC14Font, focus.description.c_str(), column)) {
+		texts.push_back({&BKC14Font, text, q.textX, q.textY, ScreenText::FromLeft,
+			{left, Sint16(q.textY), width, Uint16(statsY - q.textY)}});
 		delete[] text;
 	}
-	if (focus->statsText)
-		BC14Font.draw(q.textX, q.textY + 100, "%s", focus->statsText);
+	if (focus.statsText)
+		texts.push_back({&BC14Font, fieldsInColumn(BC14Font, focus.statsText, column), q.textX, statsY,
+			ScreenText::FromLeft, {left, Sint16(statsY), width, Uint16(H - statsY)}});
+	return texts;
 }
 
 void Shop::drawFloorCursor(const Player& player)

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "frontend/ScreenText.h"
 #include "media/draw/ScrollingList.h"
 
 class Component;
@@ -78,6 +79,9 @@ private:
 // Runs the shop screen for the players until the escape button or Return,
 // then installs the ships. The views are not used.
 void shop(HumanPlayer** players, int count, SDL_Rect* views);
+// What the shop says of the component in a player's focus, at the corner of
+// the player's quarter (0 to 3): its description, and its statistics below.
+std::vector<ScreenText> shopFocusTexts(int quarter, const Component& focus);
 // Whether the list already holds one component of c's kind (three for a weapon).
 bool hasComp(KZ_ScrollingList<Component>* list, Component* c);
 

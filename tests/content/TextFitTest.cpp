@@ -2,21 +2,35 @@
 // its own layout: the title pages, the mission buttons with every mission of
 // the campaign, the profile card's fields, the popups, the results screen,
 // the HUD's warnings and the radar's target box with every fighter name and
-// weapon the shipped data can bring into it. A text that leaves its box, or
-// runs off the screen, fails.
+// weapon the shipped data can bring into it; and the screens that no menu
+// leads to yet: the controls overview, the options, the key-binding screen
+// with every key's name, and the shop with every component it can show. A
+// text that leaves its box, or runs off the screen, fails.
 #include "ContentFixture.h"
 
 #include "battle/ArmedFighter.h"
 #include "battle/Environment.h"
 #include "battle/Hud.h"
 #include "battle/Startup.h"
+#include "battle/HumanPlayer.h"
+#include "components/Boosters.h"
+#include "components/ComponentFactory.h"
+#include "components/Engine.h"
+#include "components/Hull.h"
 #include "components/Radar.h"
-#include "components/ShieldGen.h"
 #include "components/Reactor.h"
+#include "components/ShieldGen.h"
+#include "components/Special.h"
+#include "components/Stealth.h"
 #include "frontend/Campaign.h"
+#include "frontend/KeyBindings.h"
 #include "frontend/MissionScreen.h"
+#include "frontend/OptionsScreen.h"
 #include "frontend/Popup.h"
 #include "frontend/ProfileChooser.h"
+#include "frontend/ScreenText.h"
+#include "frontend/Shop.h"
+#include "frontend/ShowControls.h"
 #include "frontend/TitleScreen.h"
 #include "media/core/Video.h"
 #include "media/draw/ImageHandler.h"
@@ -25,12 +39,14 @@
 #include "media/text/TextUtils.h"
 #include "support/DummyScreen.h"
 #include "weapons/WeaponBase.h"
+#include "weapons/WeaponTypes.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,18 +64,25 @@ std::string describe(const SDL_Rect& r)
 		std::to_string(r.h) + ")";
 }
 
-// Every line of the text, drawn from (x, y) (centred on x when centred),
-// stays inside the box.
-void expectInside(const Typerra& font, const std::string& text, int x, int y, bool centred, const SDL_Rect& box)
+// Every line of the text, drawn from (x, y) (from x on, centred on x or
+// ending at x), stays inside the box.
+void expectInside(
+	const Typerra& font, const std::string& text, int x, int y, ScreenText::Align align, const SDL_Rect& box)
 {
 	int top = y;
 	for (const std::string& line : explode(text, '\n')) {
-		const int w = font.textWidth(line.c_str()), left = centred ? x - w / 2 : x;
+		const int w = font.textWidth(line.c_str());
+		const int left = align == ScreenText::Centred ? x - w / 2 : align == ScreenText::ToRight ? x - w : x;
 		EXPECT_GE(left, box.x + margin) << '"' << line << "\" in " << describe(box);
 		EXPECT_LE(left + w, box.x + box.w - margin) << '"' << line << "\" in " << describe(box);
 		top += font.textHeight("");
 	}
 	EXPECT_LE(top, box.y + box.h) << '"' << text << "\" in " << describe(box);
+}
+
+void expectInside(const ScreenText& t)
+{
+	expectInside(*t.font, t.text, t.x, t.y, t.align, t.box);
 }
 
 SDL_Rect rectOf(const TitleBox& b)
@@ -168,6 +191,50 @@ protected:
 // The HUD and the target box, in a battle of the game started.
 class BattleTextFit : public ContentTest {};
 
+// The shop, with the component definitions of the game started.
+class ShopTextFit : public ContentTest {};
+
+// The widest of SDL's names of keys in a font.
+SDLKey widestKey(const Typerra& font)
+{
+	SDLKey best = SDLK_UNKNOWN;
+	for (int k = 0; k < SDLK_LAST; ++k)
+		if (font.textWidth(SDL_GetKeyName(SDLKey(k))) > font.textWidth(SDL_GetKeyName(best)))
+			best = SDLKey(k);
+	return best;
+}
+
+// The ten key bindings, in the order of the screens' rows.
+SDLKey HumanPlayer::*const keyBindings[] = {&HumanPlayer::keyUp, &HumanPlayer::keyDown, &HumanPlayer::keyLeft,
+	&HumanPlayer::keyRight, &HumanPlayer::keyWeapon1, &HumanPlayer::keyWeapon2, &HumanPlayer::keyBoost,
+	&HumanPlayer::keySpecial, &HumanPlayer::keyRadar, &HumanPlayer::keyReactor};
+
+// Pilots to lay out: one without a name, shown as "Unnamed Player", and one
+// of the widest name of fifteen letters; two-digit joystick buttons.
+std::vector<std::unique_ptr<HumanPlayer>> pilots()
+{
+	std::vector<std::unique_ptr<HumanPlayer>> all;
+	for (const std::string& name : {std::string(), std::string(15, 'W')}) {
+		all.push_back(std::make_unique<HumanPlayer>(name, 0));
+		for (int HumanPlayer::*button : {&HumanPlayer::joyWeapon1, &HumanPlayer::joyWeapon2, &HumanPlayer::joyWeapon3,
+				 &HumanPlayer::joySpecial, &HumanPlayer::joyReactor, &HumanPlayer::joyRadar})
+			all.back().get()->*button = 31;
+	}
+	return all;
+}
+
+const char* const joystickName = "Saitek P2600 Rumble Force Pad";
+
+// One component of each definition of a kind, built as the shop gets it.
+template <class Def, class Make>
+void buildEach(const ComponentFactory::Tiers<Def>& tiers, Make make, std::vector<std::unique_ptr<Component>>& out)
+{
+	for (const auto& tier : tiers)
+		for (const Def& def : tier.second)
+			if (Component* c = make(def))
+				out.emplace_back(c);
+}
+
 } // namespace
 
 TEST_F(TextFit, TitlePages)
@@ -176,9 +243,9 @@ TEST_F(TextFit, TitlePages)
 		for (const TitleText& t : titlePageTexts(page, 800)) {
 			SCOPED_TRACE(page);
 			if (t.left >= 0)
-				expectInside(BC14Font, t.text, t.left, t.top, false, rectOf(t.box));
+				expectInside(BC14Font, t.text, t.left, t.top, ScreenText::FromLeft, rectOf(t.box));
 			else
-				expectInside(BC14Font, t.text, 400, t.box.y1 + 10, true, rectOf(t.box));
+				expectInside(BC14Font, t.text, 400, t.box.y1 + 10, ScreenText::Centred, rectOf(t.box));
 		}
 }
 
@@ -191,7 +258,8 @@ TEST_F(TextFit, MissionButtons)
 	const SDL_Rect button = missionButtonRect(0), text = missionDescriptionRect(button);
 	for (const Mission& m : missions) {
 		SCOPED_TRACE(m.name);
-		expectInside(RS20Font, m.name, button.x + margin, button.y, false, {button.x, button.y, button.w, 25});
+		expectInside(
+			RS20Font, m.name, button.x + margin, button.y, ScreenText::FromLeft, {button.x, button.y, button.w, 25});
 		int y = text.y;
 		for (const std::string& line : RS20Font.rectLines(m.description, text.w)) {
 			EXPECT_LE(RS20Font.textWidth(line.c_str()), text.w) << '"' << line << '"';
@@ -222,7 +290,7 @@ TEST_F(TextFit, ProfileCard)
 	};
 	for (const auto& f : fields)
 		for (const std::string& text : f.texts)
-			expectInside(grey, text, f.field.x, f.field.y, false,
+			expectInside(grey, text, f.field.x, f.field.y, ScreenText::FromLeft,
 				{Sint16(f.field.x - margin), f.field.y, Uint16(f.field.w + margin), f.field.h});
 	std::vector<std::string> names = fighterNames({"New Profile"});
 	// The widest letters, typed one at a time while the chooser takes them.
@@ -235,7 +303,7 @@ TEST_F(TextFit, ProfileCard)
 	}
 	EXPECT_TRUE(nameFitsField(white, "Kestrel Varonda")) << "a name of fifteen letters and a space";
 	for (const std::string& name : names)
-		expectInside(white, name, nameField.x + nameField.w / 2, nameField.y, true, nameField);
+		expectInside(white, name, nameField.x + nameField.w / 2, nameField.y, ScreenText::Centred, nameField);
 	SDL_FreeSurface(white.getSurface());
 	SDL_FreeSurface(grey.getSurface());
 }
@@ -282,9 +350,93 @@ TEST_F(TextFit, ResultsColumn)
 	const std::string pilot(15, 'W');
 	for (const std::string& line : {pilot + " loses...", std::string("Current Credits: -99999999"),
 			 std::string("Total Earnings: 99999999"), std::string("Winnings: +99999999")})
-		expectInside(RS20Font, line, 200, 80, false, panel);
+		expectInside(RS20Font, line, 200, 80, ScreenText::FromLeft, panel);
 	for (size_t row = 0; row < mostFighters; ++row)
-		expectInside(RS20Font, widest(RS20Font, names), 200, int(260 + 20 * row), false, panel);
+		expectInside(RS20Font, widest(RS20Font, names), 200, int(260 + 20 * row), ScreenText::FromLeft, panel);
+}
+
+// The controls overview of a keyboard and of a joystick pilot in the whole
+// screen's view: the title in the band above the plate, the rows on it.
+TEST_F(TextFit, ControlsOverview)
+{
+	expectInside(controlsTitle());
+	const SDL_Rect view = {0, 0, 800, 480};
+	for (const auto& pilot : pilots()) {
+		for (SDLKey HumanPlayer::*binding : keyBindings)
+			pilot.get()->*binding = widestKey(RS20Font);
+		for (const char* stick : {static_cast<const char*>(nullptr), joystickName}) {
+			SCOPED_TRACE(stick ? "joystick" : "keyboard");
+			for (const ScreenText& t : controlsTexts(*pilot, view, stick))
+				expectInside(t);
+		}
+	}
+}
+
+TEST_F(TextFit, OptionsScreen)
+{
+	expectInside(optionsLabel());
+}
+
+// The key-binding screen around the control picture in the screen's
+// middle: every key's name in its cell, the axes and buttons in theirs, the
+// labels on the picture and the prompts in their box.
+TEST_F(TextFit, KeyBindingScreen)
+{
+	const int x0 = 400 - 490 / 2, y0 = 240 - 486 / 2;
+	for (const auto& pilot : pilots())
+		for (bool joystick : {false, true})
+			for (const ScreenText& t : keyBindingTexts(*pilot, x0, y0, joystick, joystick ? joystickName : nullptr))
+				expectInside(t);
+	// Each key in one row, each row with a share of the keys.
+	HumanPlayer pilot("", 0);
+	for (int key = 0; key < SDLK_LAST; ++key) {
+		SCOPED_TRACE(SDL_GetKeyName(SDLKey(key)));
+		SDLKey& row = pilot.*keyBindings[key % 10];
+		const SDLKey was = row;
+		row = SDLKey(key);
+		for (const ScreenText& t : keyBindingTexts(pilot, x0, y0, false, nullptr))
+			expectInside(t);
+		row = was;
+	}
+	for (const char* prompt :
+		{"Press a key to assign", "Press the X axis", "Press the Y axis", "Press a button to assign"})
+		expectInside(keyBindingPrompt(prompt));
+}
+
+// What the shop says of every component of the ship component definitions,
+// in each player's quarter: the description above its statistics, both in
+// their column.
+TEST_F(ShopTextFit, EveryComponentInEachQuarter)
+{
+	const ComponentFactory& f = env.shipFactory;
+	std::vector<std::unique_ptr<Component>> parts;
+	buildEach(
+		f.boostersDefs, [](const BoostersDef& d) { return new Boosters(d); }, parts);
+	buildEach(
+		f.engineDefs, [](const EngineDef& d) { return new Engine(d); }, parts);
+	buildEach(
+		f.hullDefs, [](const HullDef& d) { return new Hull(d); }, parts);
+	buildEach(
+		f.radarDefs, [](const RadarDef& d) { return new Radar(d); }, parts);
+	buildEach(
+		f.reactorDefs, [](const ReactorDef& d) { return new Reactor(d); }, parts);
+	buildEach(
+		f.shieldGenDefs, [](const ShieldGenDef& d) { return new ShieldGen(d); }, parts);
+	buildEach(
+		f.stealthDefs, [](const StealthDef& d) { return new Stealth(d); }, parts);
+	buildEach(
+		f.specialDefs, [](const SpecialDef& d) { return makeSpecial(d); }, parts);
+	buildEach(
+		f.weaponDefs, [](const WeaponDef& d) { return makeWeapon(d, false); }, parts);
+	ASSERT_GT(parts.size(), 20u);
+	for (const auto& part : parts)
+		for (int quarter = 0; quarter < 4; ++quarter) {
+			SCOPED_TRACE(part->description);
+			const std::vector<ScreenText> texts = shopFocusTexts(quarter, *part);
+			EXPECT_EQ(texts.size(), 2u) << "a description and the statistics";
+			for (const ScreenText& t : texts)
+				expectInside(t);
+		}
 }
 
 // The HUD of the player's ship with every warning on, in the real fonts:

@@ -176,14 +176,14 @@ TEST_F(KeyBindings, KeyNamesAndThePilotsNameAreDrawnCentred)
 	MenuScript script;
 	script.on("controls", 1).call([] {
 		// The test font's glyphs are 5 wide with no spacing: a name of n
-		// glyphs starts n * 5 / 2 left of the row's centre.
+		// glyphs starts n * 5 / 2 left of the middle of its cell (169 to 311).
 		struct Row {
 			int row;
 			const char* name;
 		} drawn[] = {{0, "space"}, {1, "f12"}, {2, "a"}, {9, "u"}};
 		for (const Row& r : drawn) {
 			const int width = int(std::strlen(r.name)) * 5;
-			const int x = x0 + 238 - width / 2, y = y0 + 128 + 28 * r.row;
+			const int x = x0 + 240 - width / 2, y = y0 + 128 + 28 * r.row;
 			EXPECT_EQ(testPixel(screen, x, y), testGlyphColor(Typerra::glyphIndex(r.name[0]))) << r.name;
 			EXPECT_EQ(testPixel(screen, x + width - 1, y),
 				testGlyphColor(Typerra::glyphIndex(r.name[std::strlen(r.name) - 1])))
