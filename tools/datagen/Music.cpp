@@ -9,6 +9,7 @@
 #include "ImageWriter.h"
 #include "Noise.h"
 #include "Sound.h"
+#include "media/audio/MixLevels.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,6 +4,7 @@
 #include "Art.h"
 #include "Noise.h"
 #include "Sound.h"
+#include "media/audio/MixLevels.h"
 
 #include <cmath>
 #include <functional>
