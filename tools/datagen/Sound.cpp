@@ -38,16 +38,6 @@ std::vector<char> wavFile(const Samples& s)
 	return f;
 }
 
-void normalise(Samples& s, float peak)
-{
-	float m = 0;
-	for (float v : s)
-		m = std::max(m, std::fabs(v));
-	if (m > 0)
-		for (float& v : s)
-			v *= peak / m;
-}
-
 void fadeEnds(Samples& s, float in, float out)
 {
 	size_t ni = static_cast<size_t>(in * sampleRate), no = static_cast<size_t>(out * sampleRate);

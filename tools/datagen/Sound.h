@@ -11,8 +11,6 @@ constexpr int sampleRate = 44100;
 
 // A 16-bit signed PCM mono WAV file of the samples (clipped to -1..1).
 std::vector<char> wavFile(const Samples& s);
-// Scales the samples so that the loudest one reaches `peak`.
-void normalise(Samples& s, float peak);
 // Fades the first `in` and the last `out` seconds linearly.
 void fadeEnds(Samples& s, float in, float out);
 // The root mean square of the samples.

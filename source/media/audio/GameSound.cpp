@@ -167,6 +167,11 @@ void playMusic(AX::MusicID track)
 		track.play(-1);
 }
 
+void setMusicDucked(bool ducked)
+{
+	Mix_VolumeMusic(AX::toMixVolume(ducked ? duckedMusicVolume : 1.0f));
+}
+
 void setSoundListener(SoundListenerSource source)
 {
 	listenerSource = source;
