@@ -170,6 +170,7 @@ BattleLoop::BattleLoop(SDL_Surface* background, HumanPlayer** players, int numPl
 	scatterDust();
 	env.halfWidth = env.width / 2;
 	env.halfHeight = env.height / 2;
+	setMusicDucked(true);
 }
 
 BattleLoop::~BattleLoop()
@@ -177,6 +178,7 @@ BattleLoop::~BattleLoop()
 	if (background)
 		SDL_FreeSurface(background);
 	images.done(logoPath, 0);
+	setMusicDucked(false);
 }
 
 void BattleLoop::countdown()

@@ -7,16 +7,18 @@ class HumanPlayer;
 
 // One battle on the world that the set-up and the map loader built, from the
 // "Ready?" countdown to the end of its closing banner. It owns the battle's
-// background picture (freed when it goes) and holds the logo for the views.
+// background picture (freed when it goes), holds the logo for the views and
+// keeps the music ducked under the battle's sounds while it lives.
 // `game` runs a whole battle with it; a test or a benchmark drives it frame
 // by frame on its own clock.
 class BattleLoop {
 public:
 	// Renews the particle and effect lists (their old contents deleted),
-	// scatters the drifting dust (and fixed stars at detail 0) and sets the
-	// world's half sizes.
+	// scatters the drifting dust (and fixed stars at detail 0), sets the
+	// world's half sizes and ducks the music.
 	BattleLoop(SDL_Surface* background, HumanPlayer** players, int numPlayers);
-	// Frees the background and gives the logo back.
+	// Frees the background, gives the logo back and plays the music at full
+	// volume again.
 	~BattleLoop();
 	BattleLoop(const BattleLoop&) = delete;
 	BattleLoop& operator=(const BattleLoop&) = delete;

@@ -5,6 +5,7 @@
 #include "battle/Objective.h"
 #include "frontend/Popup.h"
 #include "media/audio/GameSound.h"
+#include "media/audio/MixLevels.h"
 #include "media/core/FTimer.h"
 #include "media/core/FrameHook.h"
 #include "media/core/Video.h"
@@ -183,7 +184,9 @@ TEST_F(BattleRun, RedrawsEvery250MsWhenEveryFrameOverruns)
 	}
 }
 
-TEST_F(BattleRun, PausePopupMutesUnmutesAndResumesWithoutLosingTime)
+// The music plays ducked under the battle from the countdown on, also when
+// the popup's Unmute starts it again, and at full volume once it is over.
+TEST_F(BattleRun, PausePopupMutesUnmutesTheDuckedMusicAndResumesWithoutLosingTime)
 {
 	MenuScript script;
 	double beforePause = 0, afterPause = 0;
@@ -192,6 +195,8 @@ TEST_F(BattleRun, PausePopupMutesUnmutesAndResumesWithoutLosingTime)
 		const Spot at = pauseButton(button, muted);
 		script.click(at.x, at.y);
 	};
+	const int ducked = int(duckedMusicVolume * MIX_MAX_VOLUME);
+	script.on("countdown", 0).call([=] { EXPECT_EQ(Mix_VolumeMusic(-1), ducked); });
 	script.on("battle", 5).call([&] { beforePause = env.clock - env.startTime; }).press(SDLK_LCTRL);
 	script.on("popup", 3).call([] {
 		EXPECT_FALSE(isMuted());
@@ -203,9 +208,10 @@ TEST_F(BattleRun, PausePopupMutesUnmutesAndResumesWithoutLosingTime)
 		EXPECT_EQ(Mix_PlayingMusic(), 0);
 	});
 	click(1, true);
-	script.on("popup", 3).call([] {
+	script.on("popup", 3).call([=] {
 		EXPECT_FALSE(isMuted());
 		EXPECT_NE(Mix_PlayingMusic(), 0);
+		EXPECT_EQ(Mix_VolumeMusic(-1), ducked);
 	});
 	click(0, false);
 	script.on("battle", 6).call([&] {
@@ -216,6 +222,7 @@ TEST_F(BattleRun, PausePopupMutesUnmutesAndResumesWithoutLosingTime)
 	script.on("popup", 1);
 	click(2, false);
 	EXPECT_EQ(playScripted(script, 6, 1), 0);
+	EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
 	// Nine popup frames of 20 ms went by; the battle clock skipped them and
 	// the time objectives go on from where they stood.
 	EXPECT_LE(frameAfterPause, 40u);

@@ -3,6 +3,7 @@
 // that loops without a gap, a dip or a click.
 #include "Audio.h"
 #include "Picture.h"
+#include "media/audio/GameSound.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
@@ -90,8 +91,9 @@ TEST_F(Sounds, EffectsShareOneLoudness)
 }
 
 // SDL_mixer adds the channels up without a limiter, and the game plays at
-// most six battle sounds at once over the music: six of the loudest effect
-// at its peak and the music decoded at its peak stay below full scale.
+// most six battle sounds at once over the music, which the battle ducks:
+// six of the loudest effect at its peak and the music decoded at its peak,
+// at the volume that the battle plays it, stay below full scale.
 TEST_F(Sounds, TheBattleMixHasRoomForSixEffectsOverTheMusic)
 {
 	double effect = 0, tune = 0;
@@ -106,7 +108,11 @@ TEST_F(Sounds, TheBattleMixHasRoomForSixEffectsOverTheMusic)
 		ASSERT_FALSE(w.samples.empty()) << track;
 		tune = std::max(tune, w.peak(0, w.samples.size()));
 	}
-	EXPECT_LT(6 * effect + tune, 0.95) << "effects peak at " << effect << ", the music at " << tune;
+	setMusicDucked(true);
+	const double underBattle = tune * Mix_VolumeMusic(-1) / MIX_MAX_VOLUME;
+	setMusicDucked(false);
+	EXPECT_LT(6 * effect + underBattle, 0.95)
+		<< "effects peak at " << effect << ", the music at " << tune << " and " << underBattle << " in battle";
 }
 
 // The two blasts are told apart by ear: a bright crack on an object, a deep

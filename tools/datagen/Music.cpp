@@ -1,6 +1,8 @@
-// Music: three short synthesised loops, encoded to MP3 with lame. Every
-// note is written into a circular buffer, so a note that rings past the end
-// goes on at the start and the loop itself has no seam. The MP3 file is cut
+// Music: three short synthesised loops, each levelled to the music's one
+// loudness and encoded to MP3 with lame. Every note is written into a
+// circular buffer, so a note that rings past the end goes on at the start
+// and the loop itself has no seam (the levelling scales the loop and rounds
+// off its peaks sample by sample, which keeps it so). The MP3 file is cut
 // from a longer encoding at frame boundaries (see encodeLoop), so that it
 // holds exactly one turn of the loop, with neither the encoder's leading
 // silence nor its padding: read over and over by one decoder (as the game's
@@ -9,6 +11,7 @@
 #include "ImageWriter.h"
 #include "Noise.h"
 #include "Sound.h"
+#include "media/audio/MixLevels.h"
 
 #include <cmath>
 #include <cstdio>
@@ -120,7 +123,7 @@ public:
 
 	Samples finish()
 	{
-		normalise(s, musicPeak);
+		levelTo(s, musicRmsDb, musicCeiling);
 		return s;
 	}
 

@@ -4,6 +4,7 @@
 #include "Art.h"
 #include "Noise.h"
 #include "Sound.h"
+#include "media/audio/MixLevels.h"
 
 #include <cmath>
 #include <functional>
@@ -35,16 +36,6 @@ std::vector<char> wavFile(const Samples& s)
 		put(static_cast<uint32_t>(static_cast<int16_t>(q)) & 0xFFFF, 2);
 	}
 	return f;
-}
-
-void normalise(Samples& s, float peak)
-{
-	float m = 0;
-	for (float v : s)
-		m = std::max(m, std::fabs(v));
-	if (m > 0)
-		for (float& v : s)
-			v *= peak / m;
 }
 
 void fadeEnds(Samples& s, float in, float out)

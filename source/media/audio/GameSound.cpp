@@ -7,6 +7,7 @@
 #include <map>
 
 #include "media/audio/AXMixer.h"
+#include "media/audio/MixLevels.h"
 #include "media/core/Ticks.h"
 #include "media/core/Wrap.h"
 
@@ -28,7 +29,7 @@ const float hearingDistance = 1200;
 // beyond that takes the place of the farthest of them, when it is nearer;
 // otherwise it is not played.
 const Uint32 joinMs = 30;
-const size_t maxCopies = 3, mostAtOnce = 6;
+const size_t maxCopies = 3, mostAtOnce = mostSoundsAtOnce;
 
 // What the last battle sound started on a channel was, when and how far away.
 struct ChannelStart {
@@ -164,6 +165,11 @@ void playMusic(AX::MusicID track)
 {
 	if (!muted)
 		track.play(-1);
+}
+
+void setMusicDucked(bool ducked)
+{
+	Mix_VolumeMusic(AX::toMixVolume(ducked ? duckedMusicVolume : 1.0f));
 }
 
 void setSoundListener(SoundListenerSource source)

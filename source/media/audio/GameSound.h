@@ -37,6 +37,10 @@ void mute();
 void unmute(AX::MusicID track);
 // Plays the track looping forever, unless muted.
 void playMusic(AX::MusicID track);
+// Ducks the music to duckedMusicVolume (media/audio/MixLevels.h), under a
+// mix of many sounds, or brings it back to full volume. The volume holds for
+// the track playing and every track played after it.
+void setMusicDucked(bool ducked);
 
 // Where battle sounds are heard from: the first human player's ship and the
 // size of the wrapping world. The sound tables do not know the battle state;
