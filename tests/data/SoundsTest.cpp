@@ -75,8 +75,9 @@ TEST_F(Sounds, EffectsAreShortFadedPcm)
 	}
 }
 
-// Every effect has the same RMS within 3 dB (the generator aims at -18 dB
-// below full scale), so that no kind of shot drowns the others.
+// Every effect has the same RMS within 3 dB (the generator aims at
+// effectRmsDb of media/audio/MixLevels.h), so that no kind of shot drowns
+// the others.
 TEST_F(Sounds, EffectsShareOneLoudness)
 {
 	double loudest = -1e9, quietest = 1e9;
