@@ -325,12 +325,12 @@ void ControlsScreen::draw()
 	SDL_Flip(screen);
 }
 
-// A key's name centred in its cell; one too wide for the cell in the rows'
-// font is set in the smaller one.
-ScreenText keyCellText(const char* name, const SDL_Rect& cell)
+// A key's name or a button's number centred in its cell; one too wide for
+// the cell in the rows' font is set in the smaller one.
+ScreenText cellText(const std::string& name, const SDL_Rect& cell)
 {
 	const int middle = cell.x + cell.w / 2;
-	if (RS20Font.textWidth(name) <= cell.w - 2 * cellRoom)
+	if (RS20Font.textWidth(name.c_str()) <= cell.w - 2 * cellRoom)
 		return {&RS20Font, name, middle, cell.y + 4, ScreenText::Centred, cell};
 	return {&RB14Font, name, middle, cell.y + 7, ScreenText::Centred, cell};
 }
@@ -341,14 +341,13 @@ void addJoystickCells(std::vector<ScreenText>& texts, const HumanPlayer& player,
 		texts.push_back({&RS20Font, "Axis " + std::to_string(player.*axisRows[a]), x0 + 405, y0 + 128 + rowStep * a,
 			ScreenText::Centred, onScreen(axisCell(a), x0, y0)});
 	for (int b = 0; b < int(sizeof buttonRows / sizeof buttonRows[0]); ++b)
-		texts.push_back({&RS20Font, std::to_string(player.*buttonRows[b]), x0 + 405, y0 + 240 + rowStep * b,
-			ScreenText::Centred, onScreen(buttonCell(b), x0, y0)});
+		texts.push_back(cellText(std::to_string(player.*buttonRows[b]), onScreen(buttonCell(b), x0, y0)));
 }
 
 void addKeyCells(std::vector<ScreenText>& texts, const HumanPlayer& player, int x0, int y0)
 {
 	for (int r = 0; r < int(sizeof keyRows / sizeof keyRows[0]); ++r)
-		texts.push_back(keyCellText(keyName(player.*keyRows[r]), onScreen(keyCell(r), x0, y0)));
+		texts.push_back(cellText(keyName(player.*keyRows[r]), onScreen(keyCell(r), x0, y0)));
 }
 
 } // namespace
